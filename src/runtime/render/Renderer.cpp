@@ -1,0 +1,163 @@
+#include "runtime/render/Renderer.h"
+
+#include "runtime/render/Viewport.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tobuna {
+namespace {
+
+/// The kept pixels may fill this many canvases: enough for two scenes and their pop-ups.
+constexpr int RASTER_BUDGET_CANVASES = 10;
+/// A picture larger than this many canvases is painted directly each time instead of being kept.
+constexpr int LARGEST_KEPT_CANVASES = 3;
+constexpr QColor BARE_CANVAS(0, 0, 0);
+
+QPoint originOf(const DrawItem& item) {
+    return item.state.transform.map(QPointF()).toPoint();
+}
+
+bool isPlainRectangle(const DrawItem& item) {
+    return item.picture->solidColor() && !item.state.transform.isRotating();
+}
+
+bool isOpaqueRectangle(const DrawItem& item) {
+    return isPlainRectangle(item) && item.state.alpha >= 1 && item.picture->solidColor()->alphaF() == 1;
+}
+
+/// Each edge goes to its nearest pixel, so that neighbours meet with no gap.
+QRect roundedEdges(const QRectF& rect) {
+    return {rect.topLeft().toPoint(), rect.bottomRight().toPoint() - QPoint(1, 1)};
+}
+
+} // namespace
+
+Damage Renderer::render(const DisplayObject& root, const QRectF& area, QSize pixels) {
+    const bool resized = canvas_.size() != pixels;
+    if (resized) {
+        canvas_ = QImage(pixels, QImage::Format_RGB32);
+        placed_.clear();
+        cache_ = {};
+    }
+    const QTransform view = showAll(area, pixels);
+    DrawList items;
+    items.reserve(placed_.size());
+    root.draw(items, {.transform = view, .restScale = view.m11()});
+
+    Damage damage = update(std::move(items));
+    if (resized) {
+        damage.add(canvas_.rect());
+    }
+    if (!damage.rects().empty()) {
+        QPainter painter(&canvas_);
+        for (const QRect& rect : damage.rects()) {
+            paint(painter, rect);
+        }
+    }
+    cache_.trim(RASTER_BUDGET_CANVASES * canvas_.sizeInBytes());
+    return damage;
+}
+
+Damage Renderer::update(DrawList items) {
+    std::unordered_map<const void*, const Placed*> gone;
+    for (const Placed& placed : placed_) {
+        gone.emplace(placed.item.source, &placed);
+    }
+    Damage damage;
+    std::vector<Placed> next;
+    next.reserve(placed_.size());
+    const Placed* topmostUnchanged = placed_.data();
+    for (DrawItem& item : items) {
+        const auto found = gone.find(item.source);
+        const Placed* before = found == gone.end() ? nullptr : found->second;
+        auto placed = place(std::move(item), before);
+        if (!placed) {
+            continue;
+        }
+        // An item that used to lie under one that it now covers has changed too.
+        if (before && *before == *placed && before >= topmostUnchanged) {
+            topmostUnchanged = before;
+            gone.erase(found);
+        } else {
+            damage.add(placed->pixels);
+        }
+        next.push_back(std::move(*placed));
+    }
+    for (const auto& [source, placed] : gone) {
+        damage.add(placed->pixels);
+    }
+    placed_ = std::move(next);
+    return damage;
+}
+
+std::optional<Renderer::Placed> Renderer::place(DrawItem item, const Placed* before) {
+    if (before && !before->resampled && before->item == item) {
+        return *before;
+    }
+    const DrawState& state = item.state;
+    const QRectF extent = state.transform.mapRect(item.picture->paintBounds());
+    const QRect window = state.clip ? roundedEdges(*state.clip) & canvas_.rect() : canvas_.rect();
+    Placed placed{.pixels = window & (isPlainRectangle(item) ? roundedEdges(extent)
+                                                             : extent.toAlignedRect().adjusted(-2, -2, 2, 2))};
+    if (extent.isEmpty() || placed.pixels.isEmpty()) {
+        return std::nullopt;
+    }
+    const double largestKept = 1.0 * LARGEST_KEPT_CANVASES * canvas_.width() * canvas_.height();
+    if (!item.picture->solidColor() && extent.width() * extent.height() <= largestKept) {
+        // Sharp pixels are worth making only for a shape that will last longer than this frame.
+        const bool settled = before ? shapeOf(before->item.state.transform) == shapeOf(state.transform)
+                                    : qFuzzyCompare(scaleOf(state.transform), state.restScale);
+        placed.kept = cache_.exact(item, settled);
+        if (!placed.kept) {
+            placed.kept = cache_.approximate(item);
+            placed.resampled = true;
+        }
+    }
+    placed.item = std::move(item);
+    return placed;
+}
+
+void Renderer::paint(QPainter& painter, const QRect& rect) const {
+    const auto cover = std::find_if(placed_.rbegin(), placed_.rend(), [&](const Placed& placed) {
+        return placed.pixels.contains(rect) && isOpaqueRectangle(placed.item);
+    });
+    const bool covered = cover != placed_.rend();
+    if (!covered) {
+        painter.fillRect(rect, BARE_CANVAS);
+    }
+    std::for_each(covered ? std::prev(cover.base()) : placed_.begin(), placed_.end(), [&](const Placed& placed) {
+        if (placed.pixels.intersects(rect)) {
+            paint(painter, placed, placed.pixels & rect);
+        }
+    });
+}
+
+void Renderer::paint(QPainter& painter, const Placed& placed, const QRect& rect) {
+    const DrawItem& item = placed.item;
+    painter.save();
+    painter.setOpacity(std::min(item.state.alpha, 1.0));
+    if (isPlainRectangle(item)) {
+        painter.fillRect(rect, item.state.colors.applied(*item.picture->solidColor()));
+    } else if (!placed.kept) {
+        painter.setClipRect(rect);
+        painter.setRenderHint(QPainter::Antialiasing);
+        item.paint(painter);
+    } else if (placed.resampled) {
+        painter.setClipRect(rect);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(placed.kept->shape.inverted() * item.state.transform);
+        painter.drawImage(placed.kept->raster.offset, placed.kept->raster.image);
+    } else {
+        const Raster& raster = placed.kept->raster;
+        const QPoint corner = originOf(item) + raster.offset;
+        const QRect part = rect.translated(-corner) & raster.image.rect();
+        if (!part.isEmpty()) {
+            painter.drawImage(corner + part.topLeft(), raster.image, part);
+        }
+    }
+    painter.restore();
+}
+
+} // namespace tobuna
