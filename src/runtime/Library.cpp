@@ -70,7 +70,8 @@ std::shared_ptr<MovieClip> Library::clip(const QString& symbol, const QJsonObjec
 }
 
 ClipDefinitionPtr Library::definition(const QString& symbol, const QJsonObject& parameters) {
-    const QString key = parameters.isEmpty() ? symbol : symbol + QJsonDocument(parameters).toJson(QJsonDocument::Compact);
+    const QString key =
+        parameters.isEmpty() ? symbol : symbol + QJsonDocument(parameters).toJson(QJsonDocument::Compact);
     if (ClipDefinitionPtr kept = definitions_.value(key)) {
         return kept;
     }

@@ -40,7 +40,8 @@ ClipDefinitionPtr ClipReader::referencedClip(const JsonNode& symbol, const JsonN
     return library_.definition(symbol.string(), parameters.value().toObject());
 }
 
-void ClipReader::readChildren(const JsonNode& list, const TimelineReader& timeline, ClipDefinition& clip) const {
+void ClipReader::readChildren(const JsonNode& list, const TimelineReader& timeline,
+                              ClipDefinition& clip) const {
     for (const JsonNode& node : list.elements()) {
         if (node.value().isArray()) {
             readChildren(node, timeline, clip);
@@ -66,7 +67,8 @@ ChildDefinition ClipReader::readChild(const JsonNode& node, const TimelineReader
         child.colorTransform = ColorTransform::flat(palette_.color(node["tint"]));
     }
     timeline.readMotion(node, child);
-    node.allowOnly(readContent(node, child) + TimelineReader::motionKeys() + QStringList{"name", "mask", "tint", "each"});
+    node.allowOnly(readContent(node, child) + TimelineReader::motionKeys() +
+                   QStringList{"name", "mask", "tint", "each"});
     return child;
 }
 
@@ -117,7 +119,8 @@ QStringList ClipReader::readBox(const JsonNode& node, ChildDefinition& child) co
 QStringList ClipReader::readText(const JsonNode& node, ChildDefinition& child) const {
     TextStyle style;
     if (node["font"].exists()) {
-        style.typeface = node["font"].choice<Typeface>({{"round", Typeface::Round}, {"hand", Typeface::Hand}});
+        style.typeface =
+            node["font"].choice<Typeface>({{"round", Typeface::Round}, {"hand", Typeface::Hand}});
     }
     style.size = node["size"].number();
     style.color = palette_.color(node["color"], "ink");
@@ -132,7 +135,8 @@ QStringList ClipReader::readText(const JsonNode& node, ChildDefinition& child) c
     child.text = node["text"].string();
     child.textStyle = style;
     child.picture = std::make_shared<TextPicture>(child.text, style);
-    return {"text", "font", "size", "color", "bold", "outline", "outlineColor", "spacing", "lineHeight", "width", "align", "anchor"};
+    return {"text",         "font",    "size",       "color", "bold",  "outline",
+            "outlineColor", "spacing", "lineHeight", "width", "align", "anchor"};
 }
 
 } // namespace tobuna

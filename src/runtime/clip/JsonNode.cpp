@@ -13,7 +13,8 @@ QJsonValue substitutedText(QString text, const QJsonObject& parameters) {
     if (text.startsWith('$') && parameters.contains(text.sliced(1))) {
         return parameters[text.sliced(1)];
     }
-    for (auto parameter = parameters.begin(); parameter != parameters.end() && text.contains('$'); ++parameter) {
+    for (auto parameter = parameters.begin(); parameter != parameters.end() && text.contains('$');
+         ++parameter) {
         text.replace("${" + parameter.key() + '}', parameter->toVariant().toString());
     }
     return text;
@@ -52,7 +53,10 @@ JsonNode JsonNode::load(const QString& path) {
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (!document.isObject()) {
         const qsizetype line = text.left(error.offset).count('\n') + 1;
-        throw AssetError(QString("%1:%2: %3").arg(path).arg(line).arg(document.isNull() ? error.errorString() : "expected an object"));
+        throw AssetError(QString("%1:%2: %3")
+                             .arg(path)
+                             .arg(line)
+                             .arg(document.isNull() ? error.errorString() : "expected an object"));
     }
     return {document.object(), path + ": "};
 }

@@ -12,7 +12,8 @@ namespace {
 void placeChild(DisplayObject& object, const ChildDefinition& definition) {
     object.name = definition.name;
     object.colorTransform = definition.colorTransform;
-    object.scaleIsAnimated = std::any_of(definition.tracks.begin(), definition.tracks.end(), std::mem_fn(&Track::scales));
+    object.scaleIsAnimated =
+        std::any_of(definition.tracks.begin(), definition.tracks.end(), std::mem_fn(&Track::scales));
     for (const auto& [property, value] : definition.placement) {
         setProperty(object, property, value);
     }
@@ -20,7 +21,8 @@ void placeChild(DisplayObject& object, const ChildDefinition& definition) {
 
 } // namespace
 
-MovieClip::MovieClip(Library& library, const QString& symbol) : MovieClip(library, library.definition(symbol)) {}
+MovieClip::MovieClip(Library& library, const QString& symbol)
+    : MovieClip(library, library.definition(symbol)) {}
 
 MovieClip::MovieClip(Library& library, ClipDefinitionPtr definition)
     : library_(library), definition_(std::move(definition)) {
@@ -45,8 +47,9 @@ std::shared_ptr<DisplayObject> MovieClip::build(const ChildDefinition& definitio
         return nested;
     }
     const std::shared_ptr<Bitmap> bitmap =
-        definition.textStyle ? std::make_shared<TextField>(definition.text, *definition.textStyle, definition.picture)
-                             : std::make_shared<Bitmap>(definition.picture);
+        definition.textStyle
+            ? std::make_shared<TextField>(definition.text, *definition.textStyle, definition.picture)
+            : std::make_shared<Bitmap>(definition.picture);
     bitmap->anchor = definition.anchor;
     bitmap->pictureScale = definition.pictureScale;
     return bitmap;
@@ -55,7 +58,8 @@ std::shared_ptr<DisplayObject> MovieClip::build(const ChildDefinition& definitio
 void MovieClip::replaceMarker(const QString& childName, const std::shared_ptr<DisplayObject>& object) {
     const auto marker = std::find(art_.begin(), art_.end(), child(childName).shared_from_this());
     if (marker == art_.end()) {
-        throw AssetError(QString("\"%1\" is no marker of the clip \"%2\"").arg(childName, definition_->symbol));
+        throw AssetError(
+            QString("\"%1\" is no marker of the clip \"%2\"").arg(childName, definition_->symbol));
     }
     placeChild(*object, definition_->children[static_cast<std::size_t>(marker - art_.begin())]);
     object->mask = (*marker)->mask;
@@ -115,7 +119,9 @@ void MovieClip::applyTracks() const {
 
 void MovieClip::run(const FrameAction& action) {
     using Verb = FrameAction::Verb;
-    const auto subject = [&]() -> MovieClip& { return action.subject.isEmpty() ? *this : clip(action.subject); };
+    const auto subject = [&]() -> MovieClip& {
+        return action.subject.isEmpty() ? *this : clip(action.subject);
+    };
     switch (action.verb) {
     case Verb::Stop:
         subject().stop();

@@ -108,7 +108,8 @@ Track TimelineReader::track(const JsonNode& node, Property property) const {
         if (parts.size() < 2 || parts.size() > 3) {
             key.fail("expected [frame, value] or [frame, value, easing]");
         }
-        const Keyframe next{frame(parts[0]), parts[1].number(), parts.size() == 3 ? readEasing(parts[2]) : Easing::Linear};
+        const Keyframe next{frame(parts[0]), parts[1].number(),
+                            parts.size() == 3 ? readEasing(parts[2]) : Easing::Linear};
         if (!result.keys.empty() && next.frame <= result.keys.back().frame) {
             key.fail("keyframes must be in the order of their frames");
         }
@@ -125,7 +126,8 @@ Track TimelineReader::shownTrack(const JsonNode& node) const {
     if (range.size() != 2 || frame(range[0]) > frame(range[1])) {
         node.fail("expected a frame or [first, last]");
     }
-    return {Property::Visible, {{0, 0}, {frame(range[0]), 1, Easing::Hold}, {frame(range[1]) + 1, 0, Easing::Hold}}};
+    return {Property::Visible,
+            {{0, 0}, {frame(range[0]), 1, Easing::Hold}, {frame(range[1]) + 1, 0, Easing::Hold}}};
 }
 
 } // namespace tobuna

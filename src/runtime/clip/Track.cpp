@@ -36,7 +36,8 @@ void setProperty(DisplayObject& object, Property property, double value) {
 }
 
 double Track::valueAt(int frame) const {
-    const auto next = std::find_if(keys.begin(), keys.end(), [&](const Keyframe& key) { return key.frame > frame; });
+    const auto next =
+        std::find_if(keys.begin(), keys.end(), [&](const Keyframe& key) { return key.frame > frame; });
     if (next == keys.begin()) {
         return next->value;
     }
@@ -44,7 +45,8 @@ double Track::valueAt(int frame) const {
     if (next == keys.end()) {
         return last.value;
     }
-    return ease(next->easing, last.value, next->value, 1.0 * (frame - last.frame) / (next->frame - last.frame));
+    return ease(next->easing, last.value, next->value,
+                1.0 * (frame - last.frame) / (next->frame - last.frame));
 }
 
 bool Track::scales() const {

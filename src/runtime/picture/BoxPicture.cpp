@@ -25,7 +25,8 @@ void BoxPicture::paint(QPainter& painter) const {
     }
     draw(box.adjusted(0, 0, 0, -style_.lipHeight), style_.fill, Qt::NoPen);
     if (style_.strokeWidth > 0) {
-        draw(box, Qt::NoBrush, QPen(style_.stroke, style_.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        draw(box, Qt::NoBrush,
+             QPen(style_.stroke, style_.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
 }
 

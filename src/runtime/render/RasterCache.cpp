@@ -17,7 +17,8 @@ QTransform shapeOf(const QTransform& transform) {
 }
 
 double scaleOf(const QTransform& transform) {
-    return std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
+    return std::max(std::hypot(transform.m11(), transform.m12()),
+                    std::hypot(transform.m21(), transform.m22()));
 }
 
 RasterCache::EntryPtr RasterCache::exact(const DrawItem& item, bool make) {
@@ -67,7 +68,8 @@ void RasterCache::trim(std::int64_t budgetBytes) {
     if (bytes <= budgetBytes) {
         return;
     }
-    std::sort(idle.begin(), idle.end(), [](const Entry* a, const Entry* b) { return a->lastUse < b->lastUse; });
+    std::sort(idle.begin(), idle.end(),
+              [](const Entry* a, const Entry* b) { return a->lastUse < b->lastUse; });
     for (auto oldest = idle.begin(); oldest != idle.end() && bytes > budgetBytes; ++oldest) {
         bytes -= std::exchange((*oldest)->raster.image, {}).sizeInBytes();
     }

@@ -99,8 +99,9 @@ std::optional<Renderer::Placed> Renderer::place(DrawItem item, const Placed* bef
     const DrawState& state = item.state;
     const QRectF extent = state.transform.mapRect(item.picture->paintBounds());
     const QRect window = state.clip ? roundedEdges(*state.clip) & canvas_.rect() : canvas_.rect();
-    Placed placed{.pixels = window & (isPlainRectangle(item) ? roundedEdges(extent)
-                                                             : extent.toAlignedRect().adjusted(-2, -2, 2, 2))};
+    Placed placed{.pixels =
+                      window & (isPlainRectangle(item) ? roundedEdges(extent)
+                                                       : extent.toAlignedRect().adjusted(-2, -2, 2, 2))};
     if (extent.isEmpty() || placed.pixels.isEmpty()) {
         return std::nullopt;
     }
@@ -127,11 +128,12 @@ void Renderer::paint(QPainter& painter, const QRect& rect) const {
     if (!covered) {
         painter.fillRect(rect, BARE_CANVAS);
     }
-    std::for_each(covered ? std::prev(cover.base()) : placed_.begin(), placed_.end(), [&](const Placed& placed) {
-        if (placed.pixels.intersects(rect)) {
-            paint(painter, placed, placed.pixels & rect);
-        }
-    });
+    std::for_each(covered ? std::prev(cover.base()) : placed_.begin(), placed_.end(),
+                  [&](const Placed& placed) {
+                      if (placed.pixels.intersects(rect)) {
+                          paint(painter, placed, placed.pixels & rect);
+                      }
+                  });
 }
 
 void Renderer::paint(QPainter& painter, const Placed& placed, const QRect& rect) {
