@@ -8,6 +8,17 @@
 
 namespace tobuna {
 
+QString withoutMargins(QStringView text) {
+    const auto isMargin = [](QChar c) { return c == u' ' || c == u'\n' || c == u'\r'; };
+    while (!text.isEmpty() && isMargin(text.front())) {
+        text = text.sliced(1);
+    }
+    while (!text.isEmpty() && isMargin(text.back())) {
+        text.chop(1);
+    }
+    return text.toString();
+}
+
 TextRows splitRows(const QString& text, QChar delimiter) {
     TextRows rows;
     for (const QString& line : text.split(TextLoader::LINE_END)) {

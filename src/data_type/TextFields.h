@@ -9,6 +9,10 @@ namespace tobuna {
 /// The lines of a text file, each cut into its fields.
 using TextRows = std::vector<QStringList>;
 
+/// Without the spaces and line ends at both ends. QString::trimmed() would also take U+3000, which at the end
+/// of a stage file is a blank block.
+QString withoutMargins(QStringView text);
+
 /// Cuts a loaded text into rows, with no quoting and no trimming. A line without a delimiter reads as
 /// empty unless it is a number above 0.
 TextRows splitRows(const QString& text, QChar delimiter);

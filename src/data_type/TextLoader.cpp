@@ -1,5 +1,7 @@
 #include "data_type/TextLoader.h"
 
+#include "data_type/TextFields.h"
+
 #include <QFile>
 
 namespace tobuna {
@@ -14,18 +16,6 @@ QString readUtf8(const QString& path) {
     }
     const QByteArray bytes = file.read(MAX_TEXT_BYTES + 1);
     return bytes.size() <= MAX_TEXT_BYTES && bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString();
-}
-
-/// QString::trimmed() would also take U+3000, which at the end of a stage file is a blank block.
-QString withoutMargins(QStringView text) {
-    const auto isMargin = [](QChar c) { return c == u' ' || c == TextLoader::LINE_END; };
-    while (!text.isEmpty() && isMargin(text.front())) {
-        text = text.sliced(1);
-    }
-    while (!text.isEmpty() && isMargin(text.back())) {
-        text.chop(1);
-    }
-    return text.toString();
 }
 
 } // namespace

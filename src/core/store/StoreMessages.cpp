@@ -1,6 +1,6 @@
 #include "core/store/StoreMessages.h"
 
-#include <QLocale>
+#include "core/MyUtil.h"
 
 namespace tobuna::store_messages {
 
@@ -17,7 +17,7 @@ constexpr auto BACKUP_STEP = "<br> 【手順その3】<br>端末を再起動し�
                              "<br>※ボタンを押した後は、<br>画面が切り替わるまでしばらくお待ちください。";
 
 QString spaceLeft(std::int64_t freeBytes) {
-    return "<br>残容量：" + QLocale(QLocale::English).toString(static_cast<qlonglong>(freeBytes)) + " byte";
+    return "<br>残容量：" + MyUtil::numberFormat(freeBytes) + " byte";
 }
 
 QString errorCode(int code) {
