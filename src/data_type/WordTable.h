@@ -13,7 +13,7 @@ class WordTable {
 public:
     /// The 112 animals, in the order of their character codes.
     static const QStringList& names();
-    /// The 49 secret words, in stage order.
+    /// The 49 secret words.
     static const QStringList& secrets();
     /// From every name and secret word to its stem.
     static const std::map<QString, QString>& stems();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "play/board/MoveDir.h"
+
+#include <vector>
+
+namespace tobuna::stages {
+
+inline constexpr MoveDir MOVE_DIRS[] = {MoveDir::MOVE_DIR_RIGHT, MoveDir::MOVE_DIR_DOWN,
+                                        MoveDir::MOVE_DIR_LEFT, MoveDir::MOVE_DIR_UP};
+
+/// One move: the block in a cell goes to the empty cell beside it. Every block can be moved so, also a blank
+/// one and one in a recognised name.
+struct Move {
+    PositionIndex from;
+    MoveDir dir;
+
+    PositionIndex to() const { return from + stepOf(dir); }
+};
+
+using Route = std::vector<Move>;
+
+} // namespace tobuna::stages
