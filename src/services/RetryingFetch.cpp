@@ -1,5 +1,7 @@
 #include "services/RetryingFetch.h"
 
+#include "core/MyUtil.h"
+
 #include <utility>
 
 namespace tobuna {
@@ -30,7 +32,7 @@ void RetryingFetch::finishAttempt(const Http::Reply& reply) {
 }
 
 bool RetryingFetch::accept(const QString& reply) const {
-    const QString text = reply.trimmed();
+    const QString text = MyUtil::trim(reply);
     return text.isEmpty() || handler_(text);
 }
 
