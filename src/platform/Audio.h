@@ -21,7 +21,8 @@ public:
     virtual void setGain(double gain) = 0;
 };
 
-/// A library sound made ready to play. It costs memory while it lives, and must outlive its playbacks.
+/// A library sound made ready to play. It costs memory while it lives, has one playback at a time, and
+/// must outlive it.
 class DecodedSound {
 public:
     virtual ~DecodedSound() = default;

@@ -8,13 +8,13 @@ namespace tobuna::test {
 class VirtualClock final : public Clock {
 public:
     Millis millis() const override { return now_; }
-    Millis wallMillis() const override { return LAUNCH_TIME + now_; }
+    Millis wallMillis() const override { return launchTime_ + now_; }
 
     void advance(Millis duration) { now_ += duration; }
+    void setWallMillis(Millis time) { launchTime_ = time - now_; }
 
 private:
-    static constexpr Millis LAUNCH_TIME = 1'800'000'000'000;
-
+    Millis launchTime_ = 1'800'000'000'000;
     Millis now_ = 0;
 };
 

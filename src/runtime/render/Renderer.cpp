@@ -13,7 +13,8 @@ namespace {
 constexpr int RASTER_BUDGET_CANVASES = 10;
 /// A picture larger than this many canvases is painted directly each time instead of being kept.
 constexpr int LARGEST_KEPT_CANVASES = 3;
-constexpr QColor BARE_CANVAS(0, 0, 0);
+/// Seen only at launch, until the curtain has closed for the first time.
+constexpr QColor BARE_CANVAS(0xbf, 0xe9, 0xfb);
 
 QPoint originOf(const DrawItem& item) {
     return item.state.transform.map(QPointF()).toPoint();

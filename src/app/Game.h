@@ -1,0 +1,19 @@
+#pragma once
+
+#include "root/Main.h"
+
+namespace tobuna {
+
+/// The whole game on a stage, for as long as this object lives. The stage and the platform must outlive it.
+class Game {
+public:
+    Game(Stage& stage, const Platform& platform, const Settings& settings);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game() { main_->removeFromParent(); }
+
+private:
+    std::shared_ptr<Main> main_;
+};
+
+} // namespace tobuna

@@ -1,0 +1,28 @@
+#include "app/Scenes.h"
+
+namespace tobuna {
+namespace {
+
+class BareScene final : public BaseScene {
+public:
+    BareScene() : BaseScene("Meadow") {}
+};
+
+template <class Scene>
+std::shared_ptr<BaseScene> makeScene() {
+    return std::make_shared<Scene>();
+}
+
+} // namespace
+
+std::map<SceneId, SceneFactory> allScenes() {
+    return {
+        {SceneId::TitleScene, makeScene<BareScene>},
+
+        {SceneId::PlayScene, makeScene<BareScene>},
+
+        {SceneId::ChallengeScene, makeScene<BareScene>},
+    };
+}
+
+} // namespace tobuna

@@ -1,0 +1,35 @@
+#include "desktop/DesktopFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+#include <stdexcept>
+
+namespace tobuna {
+namespace {
+
+/// Beside the program in a build tree, and beside its bin/ in an installed one.
+QString findInstallDir() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString beside = programDir + "/" TOBUNA_DATA_SUBDIR;
+    return QDir(beside).exists() ? beside : QDir::cleanPath(programDir + "/../" TOBUNA_DATA_SUBDIR);
+}
+
+} // namespace
+
+DesktopFiles::DesktopFiles(const QString& storageDir)
+    : storageDir_(storageDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                       : QDir(storageDir).absolutePath()),
+      installDir_(findInstallDir()) {
+    if (!QDir().mkpath(storageDir_)) {
+        throw std::runtime_error("cannot make the data directory " + storageDir_.toStdString());
+    }
+}
+
+std::int64_t DesktopFiles::freeSpace() const {
+    return QStorageInfo(storageDir_).bytesAvailable();
+}
+
+} // namespace tobuna

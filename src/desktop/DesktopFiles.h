@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Files.h"
+
+namespace tobuna {
+
+/// The shipped data, which is found relative to the program, and a storage directory of the user's.
+class DesktopFiles final : public Files {
+public:
+    /// Makes the storage directory, or the user's data folder when `storageDir` is empty. Throws
+    /// std::runtime_error when it cannot.
+    explicit DesktopFiles(const QString& storageDir);
+
+    QString storageDir() const override { return storageDir_; }
+    QString installDir() const override { return installDir_; }
+    std::int64_t freeSpace() const override;
+
+private:
+    QString storageDir_;
+    QString installDir_;
+};
+
+} // namespace tobuna
