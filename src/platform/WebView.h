@@ -12,7 +12,7 @@ namespace tobuna {
 /// for itself. A new view is parked; destroying it ends its load and its reports.
 class WebView {
 public:
-    /// The reports come between frames, never inside a call to the view, and each may destroy the view.
+    /// The reports come between frames, never inside a call to the view. The first two may destroy the view.
     struct Handlers {
         std::function<void()> onComplete;
         /// A load that was stopped, replaced or cancelled is no error.
