@@ -1,5 +1,7 @@
 #include "desktop/DesktopDevice.h"
 
+#include "desktop/net/WebAddress.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -14,8 +16,7 @@ QString DesktopDevice::appDescriptor() const {
 
 void DesktopDevice::openUrl(const QString& url) {
     const QUrl address(url);
-    const bool isWebPage = address.scheme() == u"http" || address.scheme() == u"https";
-    if (address.isValid() && isWebPage && !address.host().isEmpty()) {
+    if (isWebAddress(address)) {
         QDesktopServices::openUrl(address);
     }
 }

@@ -1,5 +1,6 @@
 #include "root/MainShori.h"
 
+#include "core/DisplaySize.h"
 #include "root/Main.h"
 
 #include <algorithm>
@@ -8,12 +9,8 @@
 namespace tobuna {
 namespace {
 
-/// The stage, grown on one axis to the screen's shape; fractions are dropped.
 QSize displayedSizeOn(const DeviceInfo& device) {
-    if (device.isDesktop()) {
-        return {Stage::WIDTH, Stage::HEIGHT};
-    }
-    const QSize filled = device.screen.scaled(Stage::WIDTH, Stage::HEIGHT, Qt::KeepAspectRatioByExpanding);
+    const QSize filled = fillingSize(device);
     return {filled.width(), std::min(filled.height(), RunningState::displayHeightMax)};
 }
 

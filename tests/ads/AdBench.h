@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/AdRig.h"
+#include "ads/AdRig.h"
 #include "support/FakeHttp.h"
 #include "support/FakeWebViews.h"
 #include "support/VirtualStage.h"

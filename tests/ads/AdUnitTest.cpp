@@ -25,8 +25,9 @@ TEST_F(AdUnit, TheAddressDescribesTheDeviceAndEscapesTheAdvertisingId) {
 
     const std::string sizes = R"(\?app_id=150&c_h=2400&c_w=1080&s_h=1120&s_w=640&d_h=1270&d_w=640)";
     const std::string versions = "&v_no=1.0.3&airVer=25&xram=[0-9]+&ad_id=";
-    EXPECT_THAT(web.loadsOf(FOOTER).value(0).toStdString(),
-                MatchesRegex("http://app.test/ad/vimu/vimu_fotter.php" + sizes + versions + "a%20b%26c%3D%23"));
+    EXPECT_THAT(
+        web.loadsOf(FOOTER).value(0).toStdString(),
+        MatchesRegex("http://app.test/ad/vimu/vimu_fotter.php" + sizes + versions + "a%20b%26c%3D%23"));
     EXPECT_THAT(web.loadsOf(RECTANGLE).value(0).toStdString(),
                 MatchesRegex("http://app.test/ad/vimu/vimu_600_500.php" + sizes + "&width=600" + versions));
     EXPECT_EQ(AdAddresses::runtimeVersion("no descriptor"), 0);

@@ -17,9 +17,14 @@ struct CoveringAd : testing::Test, AdBench {
 };
 
 TEST_F(CoveringAd, EveryAdJudgesAPageByTheSameTitlesAndOnlyAUnitOpensTheGate) {
-    for (const auto& [title, good] : {std::pair{"おしらせ", true}, {"not found", true}, {"", false},
-                                      {"404", false}, {"Error 404", false}, {"Not Found", false},
-                                      {"A Notice", false}, {"ページがありません", false}}) {
+    for (const auto& [title, good] : {std::pair{"おしらせ", true},
+                                      {"not found", true},
+                                      {"", false},
+                                      {"404", false},
+                                      {"Error 404", false},
+                                      {"Not Found", false},
+                                      {"A Notice", false},
+                                      {"ページがありません", false}}) {
         SCOPED_TRACE(title);
         web.fail(RECTANGLE);
         for (const char* path : {FOOTER, FULL_SCREEN, WALL}) {
@@ -48,9 +53,10 @@ TEST_F(CoveringAd, WhicheverOpensLastIsTheOnlyAdOnTheScreenAndItsButtonBringsThe
         const char* path;
         const char* closeButton;
     };
-    const std::vector<Kind> kinds{{&AdManager::_start_jishaZengamen, FULL_SCREEN, "Zengamen.ad_waku.close_btn"},
-                                  {&AdManager::_start_jishaWall, WALL, "Appjisha.close_btn"},
-                                  {&AdManager::_start_interAdMC, RECTANGLE, "InterAdMC.close_btn"}};
+    const std::vector<Kind> kinds{
+        {&AdManager::_start_jishaZengamen, FULL_SCREEN, "Zengamen.ad_waku.close_btn"},
+        {&AdManager::_start_jishaWall, WALL, "Appjisha.close_btn"},
+        {&AdManager::_start_interAdMC, RECTANGLE, "InterAdMC.close_btn"}};
     for (const Kind& first : kinds) {
         for (const Kind& second : kinds) {
             SCOPED_TRACE(std::string(first.path) + " then " + second.path);
@@ -135,16 +141,18 @@ TEST_F(CoveringAd, BothPagesAreSizedForTheScreen) {
         const char* fullScreenQuery;
         QRect wall;
     };
-    for (const Case& c : {Case{DeviceProfile::Android, {1080, 1920}, "d_h=1137&d_w=640", {10, 101, 620, 1017}},
-                          Case{DeviceProfile::Android, {1080, 2400}, "d_h=1422&d_w=640", {10, 30, 620, 1160}},
-                          Case{DeviceProfile::Ios, {768, 1024}, "d_h=1120&d_w=840", {-90, 110, 820, 1000}},
-                          Case{DeviceProfile::Desktop, {768, 1024}, "d_h=1120&d_w=640", {10, 110, 620, 1000}}}) {
+    for (const Case& c :
+         {Case{DeviceProfile::Android, {1080, 1920}, "d_h=1137&d_w=640", {10, 101, 620, 1017}},
+          Case{DeviceProfile::Android, {1080, 2400}, "d_h=1422&d_w=640", {10, 30, 620, 1160}},
+          Case{DeviceProfile::Ios, {768, 1024}, "d_h=1120&d_w=840", {-90, 110, 820, 1000}},
+          Case{DeviceProfile::Desktop, {768, 1024}, "d_h=1120&d_w=640", {10, 110, 620, 1000}}}) {
         rig.device.deviceInfo = DeviceInfo::of(c.profile, c.screen);
         launch()._start_jishaZengamen();
         rig.ads->_start_jishaWall();
         settle();
-        EXPECT_THAT(web.loadsOf(FULL_SCREEN).last().toStdString(),
-                    HasSubstr(std::string("?app_id=150&") + c.fullScreenQuery + "&v_no=1.0.3&airVer=0&xram="));
+        EXPECT_THAT(
+            web.loadsOf(FULL_SCREEN).last().toStdString(),
+            HasSubstr(std::string("?app_id=150&") + c.fullScreenQuery + "&v_no=1.0.3&airVer=0&xram="));
         EXPECT_THAT(web.loadsOf(WALL).last().toStdString(),
                     HasSubstr("?app_id=150&v_no=1.0.3&width=620&height=" + std::to_string(c.wall.height()) +
                               "&airVer=0&xram="));

@@ -4,10 +4,10 @@
 #include "server/HouseRoutes.h"
 #include "server/LoopbackServer.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
-
-#include <unistd.h>
 
 int main() {
     try {

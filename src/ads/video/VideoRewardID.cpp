@@ -3,17 +3,16 @@
 #include "ads/video/NetworkReply.h"
 #include "ads/video/VideoRewardsPlus.h"
 #include "core/MyUtil.h"
+#include "services/CacheBuster.h"
 
 namespace tobuna {
 
 namespace {
 
-constexpr int MAX_XRAM = 1000;
-
 QString networksUrl(const Settings& settings, Random& random) {
-    return MyUtil::address(settings.domain, QString("/api_v1/get_reword_ver2.php?app_id=%1&xram=%2")
-                                                .arg(settings.appID)
-                                                .arg(MyUtil::xGetRandom(random, 1, MAX_XRAM)));
+    return MyUtil::address(
+        settings.domain,
+        QString("/api_v1/get_reword_ver2.php?app_id=%1&%2").arg(settings.appID).arg(cacheBuster(random)));
 }
 
 } // namespace

@@ -14,7 +14,8 @@ namespace {
 
 /// The engine reads these as it starts.
 void configureBrowserEngine() {
-    // A GPU gains a few still pages nothing, and without one the whole window would go through software OpenGL.
+    // A GPU gains a few still pages nothing, and without one the whole window would go through software
+    // OpenGL.
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             "--disable-gpu --process-per-site --log-level=3 " + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
@@ -28,7 +29,8 @@ std::unique_ptr<Browser> startBrowser(const QString& modulePath) {
     configureBrowserEngine();
     QLibrary module(modulePath);
     // Loaded this late, the engine asks on the console for an OpenGL set-up that it is not going to use.
-    const QtMessageHandler usual = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     auto* start = reinterpret_cast<Browser::Entry*>(module.resolve(Browser::ENTRY_NAME));
     qInstallMessageHandler(usual);
 

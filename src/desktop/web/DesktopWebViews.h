@@ -13,7 +13,8 @@ namespace tobuna {
 class DesktopWebViews final : public WebViews {
 public:
     /// `modulePath` is the engine's module. The window must outlive this object.
-    DesktopWebViews(GameWindow& window, QString modulePath) : window_(window), modulePath_(std::move(modulePath)) {}
+    DesktopWebViews(GameWindow& window, QString modulePath)
+        : window_(window), modulePath_(std::move(modulePath)) {}
 
     /// Where the module is, built or installed, relative to the game's program.
     static QString moduleBesideProgram();

@@ -7,18 +7,19 @@
 
 namespace tobuna::test {
 
-/// The in-house ads, set up as the game sets them up but with no scene, on a network and web views of the
-/// test's choice. Change the settings, the state and the device first, then launch().
+/// The in-house ads, set up as the game sets them up but with no scene. Change the settings, the state and
+/// the device first, then launch().
 struct AdRig final : AdHost {
-    AdRig(Stage& gameStage, Http& network, WebViews& views) : stage(gameStage), http(network), webViews(views) {
+    AdRig(Stage& gameStage, Http& network, WebViews& views)
+        : stage(gameStage), http(network), webViews(views) {
         settings.useServer("app.test");
     }
 
     /// Starts a new run on the same files.
     void launch() {
         ads.reset();
-        ads.emplace(AdContext{*this, *root, stage, settings, state, clicks, sound, device, files, http, webViews,
-                              random});
+        ads.emplace(AdContext{*this, *root, stage, settings, state, clicks, sound, device, files, http,
+                              webViews, random});
         Library& library = stage.library();
         ads->useJishaZengamen();
         ads->useJishaWall(library.picture("JishaHaikei"), library.picture("JishaCloseBtn"),
