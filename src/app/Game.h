@@ -12,6 +12,10 @@ public:
     Game& operator=(const Game&) = delete;
     ~Game() { main_->removeFromParent(); }
 
+    /// Throws AssetError for a missing font, sound or word's drawing, which the game would otherwise miss only
+    /// in the middle of play, or never.
+    static void requireAssets(const Library& library, const Files& files);
+
 private:
     std::shared_ptr<Main> main_;
 };

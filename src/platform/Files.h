@@ -23,6 +23,7 @@ public:
 
     QString storagePath(const QString& name) const { return storageDir() + '/' + name; }
     QString installPath(const QString& name) const { return installDir() + '/' + name; }
+    QString soundPath(const QString& symbol) const { return installPath("assets/sounds/" + symbol + ".ogg"); }
 };
 
 } // namespace tobuna

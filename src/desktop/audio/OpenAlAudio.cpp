@@ -74,7 +74,7 @@ OpenAlAudio::~OpenAlAudio() {
 }
 
 std::unique_ptr<DecodedSound> OpenAlAudio::decode(const QString& symbol) {
-    SoundFile file(files_.installPath("assets/sounds/" + symbol + ".ogg"));
+    SoundFile file(files_.soundPath(symbol));
     return file.isOpen() ? std::make_unique<Sound>(*this, std::move(file)) : nullptr;
 }
 
