@@ -12,8 +12,8 @@ public:
     Game& operator=(const Game&) = delete;
     ~Game() { main_->removeFromParent(); }
 
-    /// Throws AssetError for a missing font, sound or word's drawing, which the game would otherwise miss only
-    /// in the middle of play, or never.
+    /// Throws AssetError for a missing font, sound or word's drawing, which the game would otherwise miss
+    /// only in the middle of play, or never.
     static void requireAssets(const Library& library, const Files& files);
 
 private:

@@ -69,11 +69,14 @@ Options Options::parse(const QStringList& arguments) {
     }
 
     Options options;
-    const QString language = matching(parser.value("language"), "[a-z]{2,3}(-[A-Za-z]+)?", "--language must be a code such as ja");
-    options.device = DeviceInfo::of(profileNamed(parser.value("device")), screenOf(parser.value("screen")), language);
+    const QString language =
+        matching(parser.value("language"), "[a-z]{2,3}(-[A-Za-z]+)?", "--language must be a code such as ja");
+    options.device =
+        DeviceInfo::of(profileNamed(parser.value("device")), screenOf(parser.value("screen")), language);
     options.dataDir = parser.value("data-dir");
     if (parser.isSet("server")) {
-        options.server = matching(parser.value("server"), R"(([\w.-]+|\[[\da-fA-F:]+\])(:\d{1,5})?)", "--server must be HOST or HOST:PORT");
+        options.server = matching(parser.value("server"), R"(([\w.-]+|\[[\da-fA-F:]+\])(:\d{1,5})?)",
+                                  "--server must be HOST or HOST:PORT");
     }
     if (parser.isSet("help")) {
         options.help = parser.helpText().replace("<executable_name>", "tobuna");

@@ -42,7 +42,8 @@ public:
 
 /// Without this, Qt would abort with a page of advice about plug-ins.
 void requireDisplay() {
-    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty)) {
+    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                            qEnvironmentVariableIsEmpty)) {
         throw std::runtime_error("there is no display to open a window on");
     }
 }
