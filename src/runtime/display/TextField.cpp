@@ -23,6 +23,11 @@ void TextField::setLetterSpacing(double spacing) {
     layOut();
 }
 
+void TextField::setColor(const QColor& color) {
+    style_.color = color;
+    layOut();
+}
+
 void TextField::layOut() {
     picture = std::make_shared<TextPicture>(text_, style_);
 }

@@ -14,6 +14,7 @@ public:
     const QString& text() const { return text_; }
     void setText(const QString& text);
     void setLetterSpacing(double spacing);
+    void setColor(const QColor& color);
 
     const TextStyle& style() const { return style_; }
 
