@@ -9,6 +9,7 @@ using testing::IsEmpty;
 constexpr auto FOOTER_PAGE = FakeWebViews::FOOTER;
 constexpr auto RECTANGLE_PAGE = FakeWebViews::RECTANGLE;
 constexpr Millis A_SECOND = MILLIS_PER_SECOND;
+constexpr std::array PROFILE_NAMES{"Android", "Ios", "Desktop"};
 
 /// The in-house ads in the whole game, on each kind of device. The full-screen ad has no page, and so leaves
 /// the title at once.
@@ -125,6 +126,7 @@ TEST_P(AdRules, AResumeBringsNoneAfterAPromptUnderAnotherCoverOrAfterALongAbsenc
 
     game.webViews().serve(FakeWebViews::FULL_SCREEN);
     ads()._start_jishaZengamen();
+    Harness::main().ad_footer._stop();
     leaveAndComeBack();
     EXPECT_THAT(pages(), ElementsAre(FakeWebViews::FULL_SCREEN));
 
@@ -192,7 +194,7 @@ TEST_P(AdRules, EveryFetchRestsDuringASuspensionAndIsTakenUpAfterIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AdRules, testing::Values(DeviceProfile::Android, DeviceProfile::Ios, DeviceProfile::Desktop),
-                         [](const auto& test) { return std::array{"Android", "Ios", "Desktop"}.at(test.index); });
+                         [](const auto& test) { return PROFILE_NAMES.at(test.index); });
 
 } // namespace
 } // namespace tobuna::test

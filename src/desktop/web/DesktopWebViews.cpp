@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLoggingCategory>
 
 #include <unistd.h>
 
@@ -19,6 +20,8 @@ void configureBrowserEngine() {
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             "--disable-gpu --process-per-site --log-level=3 " + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
+    // This report describes the shared OpenGL context, and crashes when there is none.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     if (geteuid() == 0) {
         // The sandbox refuses to run as root.
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -91,7 +91,9 @@ TEST_F(RealWebView, ALinkCanBeCancelledAndNeverOpensAWindow) {
     EXPECT_EQ(view->location(), address("/links"));
 
     allowNavigation = true;
-    ASSERT_TRUE(clickUntil({320, 150}, [this] { return reports.contains("complete"); }));
+    reports.clear();
+    ASSERT_TRUE(clickUntil({320, 150}, [this] { return !reports.isEmpty(); }));
+    ASSERT_TRUE(eventually([this] { return reports.contains("complete"); })) << reports.join(' ');
     EXPECT_EQ(view->location(), address("/ad?window"));
 }
 
