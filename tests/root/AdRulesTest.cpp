@@ -179,8 +179,9 @@ TEST_P(AdRules, EveryFetchRestsDuringASuspensionAndIsTakenUpAfterIt) {
     start(0, false);
     const auto attempts = [this] {
         std::vector<qsizetype> counts;
-        for (const char* path : {"/api_v1/ad_ng_list.php", FakeSdks::NETWORKS_PATH,
-                                 FakeSdks::ANALYTICS_PERMISSION_PATH, FakeSdks::ATTRIBUTION_PERMISSION_PATH}) {
+        for (const char* path :
+             {"/api_v1/ad_ng_list.php", FakeSdks::NETWORKS_PATH, FakeSdks::ANALYTICS_PERMISSION_PATH,
+              FakeSdks::ATTRIBUTION_PERMISSION_PATH}) {
             counts.push_back(game.http().requestsTo(path).size());
         }
         return counts;
@@ -193,7 +194,8 @@ TEST_P(AdRules, EveryFetchRestsDuringASuspensionAndIsTakenUpAfterIt) {
     EXPECT_THAT(attempts(), testing::Each(3));
 }
 
-INSTANTIATE_TEST_SUITE_P(, AdRules, testing::Values(DeviceProfile::Android, DeviceProfile::Ios, DeviceProfile::Desktop),
+INSTANTIATE_TEST_SUITE_P(, AdRules,
+                         testing::Values(DeviceProfile::Android, DeviceProfile::Ios, DeviceProfile::Desktop),
                          [](const auto& test) { return PROFILE_NAMES.at(test.index); });
 
 } // namespace

@@ -30,7 +30,8 @@ struct OnlineGame : testing::Test, WebBench {
     bool showsFullScreenAd() {
         ads()._stop_jishaZengamen();
         ads()._start_jishaZengamen();
-        EXPECT_TRUE(eventually([this] { return !ads()._is_disp_jishaZengamen() || !shownViews().isEmpty(); }));
+        EXPECT_TRUE(
+            eventually([this] { return !ads()._is_disp_jishaZengamen() || !shownViews().isEmpty(); }));
         return ads()._is_disp_jishaZengamen();
     }
 
@@ -64,8 +65,9 @@ TEST_F(OnlineGame, TheLocalServerAnswersAllThatTheGameAsksFor) {
     EXPECT_TRUE(eventually([this] { return !sdks.advert.keys.isEmpty() && !sdks.nend.keys.isEmpty(); }));
 
     httplib::Client browser("http://" + server->host());
-    for (const char* path : {"/api_v1/review.php?app_id=150", "/tq-friend?150-banner", "/tq-vimu", "/sample",
-                             "/app_p/privacy.html", "/APN/regist.php", "/pages/house.css", "/words/Risu.svg"}) {
+    for (const char* path :
+         {"/api_v1/review.php?app_id=150", "/tq-friend?150-banner", "/tq-vimu", "/sample",
+          "/app_p/privacy.html", "/APN/regist.php", "/pages/house.css", "/words/Risu.svg"}) {
         const httplib::Result reply = browser.Get(path);
         EXPECT_TRUE(reply && reply->status == 200 && !reply->body.empty()) << path;
     }
@@ -78,7 +80,8 @@ TEST_F(OnlineGame, ATappedLinkLeavesForTheBrowserWhileEachAdStaysUp) {
     ASSERT_TRUE(reachesAScene());
     const auto tapAd = [this](QPointF point, const QString& name) {
         ASSERT_TRUE(eventually([this] { return shownViews().size() == 1; })) << name;
-        ASSERT_TRUE(clickUntil(point, [&] { return device.openedUrls.contains(address("/sample?from=" + name)); }));
+        ASSERT_TRUE(
+            clickUntil(point, [&] { return device.openedUrls.contains(address("/sample?from=" + name)); }));
         // Again, which works only if the first tap has left the ad as it was.
         device.openedUrls.clear();
         ASSERT_TRUE(clickUntil(point, [this] { return !device.openedUrls.isEmpty(); })) << name;
@@ -105,7 +108,8 @@ struct BadServer {
 struct OnlineGameWithBadServer : OnlineGame, testing::WithParamInterface<BadServer> {};
 
 TEST_P(OnlineGameWithBadServer, ShowsNoAdAndStaysPlayable) {
-    server.emplace([](httplib::Server& routes) { routes.Get(".*", replying(GetParam().body, GetParam().status)); });
+    server.emplace(
+        [](httplib::Server& routes) { routes.Get(".*", replying(GetParam().body, GetParam().status)); });
     launch(host());
     ASSERT_TRUE(reachesAScene());
     EXPECT_FALSE(showsFullScreenAd());

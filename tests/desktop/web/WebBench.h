@@ -46,7 +46,8 @@ struct WebBench : VirtualStage {
     /// Clicks on the window until `done`: a page takes no input before the engine has drawn it.
     [[nodiscard]] bool clickUntil(QPointF stagePoint, const std::function<bool()>& done) {
         return eventually([&] {
-            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, window.stageToWidget().map(stagePoint).toPoint());
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                              window.stageToWidget().map(stagePoint).toPoint());
             return QTest::qWaitFor(done, CLICK_INTERVAL);
         });
     }

@@ -12,7 +12,8 @@ struct RealWebView : testing::Test, WebBench {
             routes.Get("/ad", replying("<title>おしらせ</title>"));
             routes.Get("/untitled", replying("<p>hello"));
             routes.Get("/slow", hanging());
-            routes.Get("/moved", [](const auto&, httplib::Response& response) { response.set_redirect("/ad"); });
+            routes.Get("/moved",
+                       [](const auto&, httplib::Response& response) { response.set_redirect("/ad"); });
             routes.Get("/links", replying(R"(<title>links</title>
                 <style>a { position: fixed; left: 0; width: 640px; height: 100px }</style>
                 <a style="top: 0" href="/ad?plain"></a>
@@ -37,13 +38,14 @@ struct RealWebView : testing::Test, WebBench {
 
     QStringList reports;
     bool allowNavigation = true;
-    std::unique_ptr<WebView> view = webViews.create({640, 200}, {
-        .onComplete = [this] { reports.append("complete"); },
-        .onError = [this] { reports.append("error"); },
-        .onLocationChanging = [this](const QString& target) {
-            reports.append(target);
-            return allowNavigation;
-        }});
+    std::unique_ptr<WebView> view =
+        webViews.create({640, 200}, {.onComplete = [this] { reports.append("complete"); },
+                                     .onError = [this] { reports.append("error"); },
+                                     .onLocationChanging =
+                                         [this](const QString& target) {
+                                             reports.append(target);
+                                             return allowNavigation;
+                                         }});
 };
 
 TEST_F(RealWebView, ReportsTheTitleAndTheAddressAsTheyAre) {
