@@ -99,6 +99,7 @@ ShareContent StageClearPop::shareContent() const {
     const auto board =
         std::make_shared<FramedPicture>(library(), clearImage_, SHARED_BOARD_TOP, adSlot.frameHeight());
     skipToEnd(*board);
+    // The two overlap by a few rows, where the board's frame must stay whole.
     page->addChildBelow(strip, page->child("layerDummy"));
     page->addChildBelow(board, page->child("layerDummy"));
 
