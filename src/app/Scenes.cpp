@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include "play/PlayScene.h"
+
 namespace tobuna {
 namespace {
 
@@ -19,7 +21,7 @@ std::map<SceneId, SceneFactory> allScenes() {
     return {
         {SceneId::TitleScene, makeScene<BareScene>},
 
-        {SceneId::PlayScene, makeScene<BareScene>},
+        {SceneId::PlayScene, makeScene<PlayScene>},
 
         {SceneId::ChallengeScene, makeScene<BareScene>},
     };

@@ -63,8 +63,7 @@ std::optional<DerivedSymbol> deriveStripArt(const QString& symbol) {
     }
     const auto secret = SymbolWord::of(symbol, {}, downward ? u"_s_V" : u"_s_H");
     if (secret && secret->isSecret()) {
-        return DerivedSymbol{"FreedSecret",
-                             {{"sample", secret->stem + "_s"}, {"turn", downward ? DOWNWARD_TURN : 0}}};
+        return DerivedSymbol{"FreedSecret", {{"stem", secret->stem}, {"turn", downward ? DOWNWARD_TURN : 0}}};
     }
     return std::nullopt;
 }

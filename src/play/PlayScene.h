@@ -1,0 +1,77 @@
+#pragma once
+
+#include "play/BoardScene.h"
+#include "play/board/BlockBoard.h"
+#include "play/stage/MovesPanel.h"
+#include "play/stage/NameStrips.h"
+#include "play/stage/SecretDiscovery.h"
+#include "play/stage/StageHints.h"
+#include "play/stage/SwapMode.h"
+
+namespace tobuna {
+
+class StageClearPop;
+
+/// The scene in which the model's current stage is played, from its first slide to the clear pop-up. It
+/// conducts the board and the parts around it. Buttons only set flags, and the next frame step acts on them.
+class PlayScene final : public BoardScene {
+public:
+    /// No number of moves fails a stage.
+    enum class State {
+        STATE_PRE_START = 0,
+        STATE_STARTING = 1,
+        STATE_PLAYING = 2,
+        /// The clear clip plays.
+        STATE_CLEAR = 4,
+        /// The clear pop-up has taken over.
+        STAGE_WAIT_END = 5,
+    };
+
+    PlayScene();
+
+    void _start() override;
+    void play_loop() override;
+    void _remove() override;
+
+    State gameState() const { return gameState_; }
+    const BlockBoard& board() const { return board_; }
+
+private:
+    BlockBoard::Parameters loadStageData();
+    void connectParts();
+    void onNameMarked(const WordRun& run);
+
+    void wireButtons();
+    bool takesHintButtons() const;
+
+    void dispToSelectPop();
+    void leaveForStageSelect();
+    void swapCtrl();
+    void secretFindAnime();
+    void stateCtrl();
+    void startClear();
+    void showClearPop();
+
+    const StageItemData& stageData_;
+    StageRules rules_;
+    StageProgress progress_;
+    BlockBoard board_;
+    NameStrips strips_;
+    SampleRow samples_;
+    SecretWindow secretWindow_;
+    MovesPanel moves_;
+    StageHints hints_;
+    StageClearPop& stageClearPop_;
+    SmallPop toSelectPop_;
+    std::optional<SwapMode> swap_;
+    std::optional<SecretDiscovery> discovery_;
+    std::shared_ptr<MovieClip> clearAnimeObj_;
+    std::vector<Subscription> reports_;
+
+    State gameState_ = State::STATE_PRE_START;
+    bool backStageSelectPrsFlg_ = false;
+    bool backStageSelectFlg_ = false;
+    bool swapEarned_ = false;
+};
+
+} // namespace tobuna
