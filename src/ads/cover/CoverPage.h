@@ -51,20 +51,4 @@ private:
     std::optional<AdPage> page_;
 };
 
-/// The page of the full-screen ad, whose web view lasts for one showing.
-class AdZengamen final : public CoverPage {
-public:
-    using CoverPage::CoverPage;
-
-    void _stop() { _deleteWebView(); }
-};
-
-/// The page of the wall, which is kept from one opening to the next.
-class AdAppJisha final : public CoverPage {
-public:
-    using CoverPage::CoverPage;
-
-    void _stop() { park(); }
-};
-
 } // namespace tobuna

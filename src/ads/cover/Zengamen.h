@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/cover/CoverPage.h"
+#include "ads/cover/AdZengamen.h"
 #include "ads/page/AdAddresses.h"
 #include "runtime/clip/MovieClip.h"
 
