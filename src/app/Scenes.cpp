@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "challenge/ChallengeScene.h"
 #include "play/PlayScene.h"
 
 namespace tobuna {
@@ -23,7 +24,7 @@ std::map<SceneId, SceneFactory> allScenes() {
 
         {SceneId::PlayScene, makeScene<PlayScene>},
 
-        {SceneId::ChallengeScene, makeScene<BareScene>},
+        {SceneId::ChallengeScene, makeScene<ChallengeScene>},
     };
 }
 
