@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 namespace tobuna::test {
 namespace {
 
@@ -62,12 +64,13 @@ TEST_F(ChallengeSceneTest, TheBoardTakesSwipesOnlyDuringPlay) {
     const auto swipesMoveABlock = [this] {
         const BlockBoard& board = player.scene().board().blockBoard();
         const LetterGrid before = board.blocks().letters();
-        int number = 0;
-        while (!before.canSlide(before.cellAt(number), MoveDir::MOVE_DIR_RIGHT)) {
-            ++number;
-        }
-        const QPointF from = board.origin() + centerOf(before.cellAt(number));
-        game.swipe(from, from + QPointF(BLOCK_SIZE, 0));
+        const auto cells = std::views::iota(0, before.cellCount());
+        const auto movable = std::ranges::find_if(cells, [&](int number) {
+            return before.canSlide(before.cellAt(number), MoveDir::MOVE_DIR_DOWN);
+        });
+        EXPECT_TRUE(movable != cells.end());
+        const QPointF from = board.origin() + centerOf(before.cellAt(*movable));
+        game.swipe(from, from + QPointF(0, BLOCK_SIZE));
         game.frames(BlockBoard::BLOCK_MOVE_MOTION_CNT);
         return board.blocks().letters() != before;
     };
@@ -76,7 +79,8 @@ TEST_F(ChallengeSceneTest, TheBoardTakesSwipesOnlyDuringPlay) {
     EXPECT_FALSE(swipesMoveABlock());
     player.begin();
     EXPECT_TRUE(swipesMoveABlock());
-    game.waitUntil("time up", [this] { return state() == STATE_CLEAR; }, 40'000);
+    game.waitUntil(
+        "time up", [this] { return state() == STATE_CLEAR; }, 40'000);
     EXPECT_FALSE(swipesMoveABlock());
 }
 
@@ -162,7 +166,8 @@ TEST_F(ChallengeSceneTest, TheTopTenIsSavedAtTimeUpAndSurvivesARestart) {
     game.waitForScene();
     player.begin();
     player.catchUpTo(3);
-    game.waitUntil("time up", [this] { return game.isShown("TimeUpAnime"); }, 60'000);
+    game.waitUntil(
+        "time up", [this] { return game.isShown("TimeUpAnime"); }, 60'000);
     game.restart();
     EXPECT_EQ(game.saved().get(keys::challengeScores), (std::vector{11, 4, 3, 3, 3, 2, 2, 2, 2, 1}));
 }
