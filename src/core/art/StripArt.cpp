@@ -1,5 +1,6 @@
 #include "core/art/StripArt.h"
 
+#include "core/art/LetterArt.h"
 #include "core/art/SymbolWord.h"
 
 #include <QJsonArray>
@@ -18,7 +19,6 @@ constexpr QPointF STRIP_MIDDLE(72.5, 68);
 constexpr double STRIP_END_MARGIN = 20;
 constexpr double STRIP_LETTERS_START = 136;
 constexpr QChar LONG_VOWEL_MARK = u'ー';
-constexpr QStringView SMALL_KANA = u"ゃゅょっ";
 /// In downward writing a small letter stands at the top right of its place, by this share of its size.
 constexpr QPointF SMALL_KANA_SHIFT(0.1, -0.14);
 constexpr double LARGEST_STRIP_LETTER = 92;
@@ -29,7 +29,7 @@ QJsonArray stripLetters(const QString& word, bool downward, double pitch) {
     for (int i = 0; i < word.size(); ++i) {
         const double along = STRIP_LETTERS_START + pitch * (i + 0.5);
         QPointF place = downward ? QPointF(STRIP_MIDDLE.x(), along) : QPointF(along, STRIP_MIDDLE.y());
-        if (downward && SMALL_KANA.contains(word[i])) {
+        if (downward && isSmallLetter(word[i])) {
             place += SMALL_KANA_SHIFT * pitch;
         }
         letters.append(QJsonObject{{"letter", QString(word[i])},

@@ -10,7 +10,6 @@ constexpr QPointF LETTER_PLACE(0.5, -0.5);
 constexpr QPointF BLANK_FACE_PLACE(-22.45, -22.35);
 constexpr QPointF SMALL_LETTER_PLACE(25, 25);
 constexpr double SMALL_LETTER_SCALE = 0.75;
-constexpr QStringView SMALL_LETTERS = u"ゃゅょっ";
 
 } // namespace
 
@@ -18,7 +17,7 @@ CharaBlock::CharaBlock(Library& library)
     : MovieClip(library, "CharaBlock"), charBmp_(child("charaSymbol").emplaceChild<Bitmap>()) {}
 
 void CharaBlock::setChar(QChar letter) {
-    const bool small = SMALL_LETTERS.contains(letter);
+    const bool small = isSmallLetter(letter);
     const QPointF fullSizePlace = letter == LetterGrid::BLANK ? BLANK_FACE_PLACE : LETTER_PLACE;
     charBmp_->picture = library().findPicture(letterSymbol(letter));
     charBmp_->setPosition(small ? SMALL_LETTER_PLACE : fullSizePlace);

@@ -38,7 +38,7 @@ SecretDiscovery::SecretDiscovery(MovieClip& scene, SecretWindow& window, WordRun
 
 bool SecretDiscovery::secretFindAnime() {
     if (!secretBmpMC_) {
-        // The clip plays on while the scene's frame step is off, so the label itself may have gone by.
+        // A video's start cuts a frame step short, so the label itself may have gone by.
         if (const MovieClip& cheer = secFC_->clip("animeObj");
             cheer.currentFrame() >= cheer.frameOf("startFO")) {
             freePicture();
