@@ -67,13 +67,6 @@ void ChallengeScene::_chudan() {
     }
 }
 
-std::shared_ptr<MovieClip> ChallengeScene::addFullScreenClip(const QString& symbol, const QString& marker) {
-    auto made = library().clip(symbol);
-    made->y = BasePop::FULL_SCREEN_Y;
-    addChildBelow(made, child(marker));
-    return made;
-}
-
 bool ChallengeScene::passStartGate() {
     if (!startAnime_) {
         return true;

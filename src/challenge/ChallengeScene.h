@@ -40,7 +40,6 @@ public:
     const QStringList& getNameList() const { return getNameList_; }
 
 private:
-    std::shared_ptr<MovieClip> addFullScreenClip(const QString& symbol, const QString& marker);
     /// Runs the countdown once nothing hides it; true when that is over.
     bool passStartGate();
     void stateCtrl();

@@ -16,6 +16,9 @@ protected:
 
     void switchSoundStatus() override;
 
+    /// Makes a clip that is drawn as a full-screen pop-up is, just below the depth marker.
+    std::shared_ptr<MovieClip> addFullScreenClip(const QString& symbol, const QString& marker);
+
 private:
     bool isSoundOn() const;
     void showSoundStatus() const;

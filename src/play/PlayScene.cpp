@@ -217,10 +217,8 @@ void PlayScene::startClear() {
     progress_.saveClear(rules_.clearLevel(board_.movesTotal()));
     hints_.dismiss();
 
-    clearAnimeObj_ = library().clip("ClearAnime");
-    clearAnimeObj_->y = BasePop::FULL_SCREEN_Y;
+    clearAnimeObj_ = addFullScreenClip("ClearAnime", "layerDummy2");
     clearAnimeObj_->gotoAndPlay(2);
-    addChildBelow(clearAnimeObj_, child("layerDummy2"));
     main.soundMaster.stopFadeBGM(CLEAR_MUSIC_FADE);
 }
 
