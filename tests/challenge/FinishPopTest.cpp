@@ -1,6 +1,7 @@
 #include "challenge/FinishPop.h"
 
 #include "core/Utility.h"
+#include "harness/ChallengePlayer.h"
 #include "harness/ResultBench.h"
 
 namespace tobuna::test {
@@ -130,6 +131,28 @@ TEST(FinishPop, WithTheGateClosedThePictureStandsInAndOnlyTheRankingLeavesTheAdS
     bench.tap("uiset.lineButton");
     bench.answer("LineFriendPop", "uiObj.closeButton");
     EXPECT_TRUE(bench.adIsShown());
+}
+
+TEST(FinishPop, RanksTheGameJustPlayedAndLeadsBackToTheTitle) {
+    Harness game;
+    game.saveProgress(12);
+    game.start();
+    game.goTo(SceneId::ChallengeScene);
+    {
+        ChallengePlayer player(game);
+        player.begin();
+        player.catchUpTo(2);
+        player.waitForResult();
+    }
+    game.tap("listButton");
+    game.frames(10);
+    EXPECT_EQ(game.shown<TextField>("scoreFrame.scoreText1").text(),
+              game.shown<TextField>("scoreDisplay.scoreText").text());
+    EXPECT_TRUE(game.isShown("youMark"));
+    game.tap("ScoreRankingPop.closeButton");
+    game.tap("finishPop.uiset.toTitleButton");
+    game.waitForScene();
+    EXPECT_FALSE(game.isIn<ChallengeScene>());
 }
 
 } // namespace

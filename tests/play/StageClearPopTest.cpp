@@ -2,6 +2,7 @@
 
 #include "core/Utility.h"
 #include "harness/ResultBench.h"
+#include "harness/StagePlayer.h"
 
 namespace tobuna::test {
 namespace {
@@ -149,6 +150,24 @@ TEST(StageClearPop, LeavesOnlyAfterItsOpeningAndStartsTheFadedMusicAgain) {
         EXPECT_EQ(bench.pop->GetToSelectFlg(), !retry);
         EXPECT_EQ(bench.main().getToStageSelectFlg(), !retry);
     }
+}
+
+TEST(StageClearPop, RetryPlaysTheSameStageAfreshAndTheOtherButtonLeavesIt) {
+    Harness game;
+    StagePlayer player(game);
+    game.start();
+    player.enter(2);
+    player.solve();
+    game.tap("stageClearPop.uiset.retryButton");
+    game.waitForScene();
+    EXPECT_EQ(game.main().pro.getCurStageNo(), 2);
+    EXPECT_EQ(player.board().movesTotal(), 0);
+    EXPECT_FALSE(game.isShown("stageClearPop"));
+
+    player.solve();
+    game.tap("stageClearPop.uiset.toSelectButton");
+    game.waitForScene();
+    EXPECT_FALSE(game.isIn<PlayScene>());
 }
 
 } // namespace
