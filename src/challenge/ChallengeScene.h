@@ -15,25 +15,12 @@ class FinishPop;
 /// before its end saves nothing.
 class ChallengeScene final : public BoardScene {
 public:
-    enum class State {
-        /// The explanation and the countdown.
-        STATE_PRE_START = 0,
-        /// From the countdown's end to the state step of the same frame.
-        STATE_STARTING = 1,
-        STATE_PLAYING = 2,
-        /// The game is over and the time-up clip plays.
-        STATE_CLEAR = 4,
-        /// The result is shown.
-        STAGE_WAIT_END = 5,
-    };
-
     ChallengeScene();
 
     void _start() override;
     void play_loop() override;
     void _chudan() override;
 
-    State gameState() const { return gameState_; }
     const ChallengeBoard& board() const { return board_; }
     const ChallengeClock& clock() const { return clock_; }
     /// The names caught, in order. Their number is the score.
@@ -56,7 +43,6 @@ private:
     void onToTtlPopTitle();
     void onToTtlPopCancel();
 
-    State gameState_ = State::STATE_PRE_START;
     ChallengeBoard board_;
     ChallengeClock clock_;
     DigitDisplay timeCnt_;

@@ -16,24 +16,12 @@ class StageClearPop;
 /// conducts the board and the parts around it. Buttons only set flags, and the next frame step acts on them.
 class PlayScene final : public BoardScene {
 public:
-    /// No number of moves fails a stage.
-    enum class State {
-        STATE_PRE_START = 0,
-        STATE_STARTING = 1,
-        STATE_PLAYING = 2,
-        /// The clear clip plays.
-        STATE_CLEAR = 4,
-        /// The clear pop-up has taken over.
-        STAGE_WAIT_END = 5,
-    };
-
     PlayScene();
 
     void _start() override;
     void play_loop() override;
     void _remove() override;
 
-    State gameState() const { return gameState_; }
     const BlockBoard& board() const { return board_; }
 
 private:
@@ -68,7 +56,6 @@ private:
     std::shared_ptr<MovieClip> clearAnimeObj_;
     std::vector<Subscription> reports_;
 
-    State gameState_ = State::STATE_PRE_START;
     bool backStageSelectPrsFlg_ = false;
     bool backStageSelectFlg_ = false;
     bool swapEarned_ = false;
