@@ -1,15 +1,11 @@
 #include "app/Scenes.h"
 
 #include "challenge/ChallengeScene.h"
+#include "menu/TitleScene.h"
 #include "play/PlayScene.h"
 
 namespace tobuna {
 namespace {
-
-class BareScene final : public BaseScene {
-public:
-    BareScene() : BaseScene("Meadow") {}
-};
 
 template <class Scene>
 std::shared_ptr<BaseScene> makeScene() {
@@ -20,10 +16,8 @@ std::shared_ptr<BaseScene> makeScene() {
 
 std::map<SceneId, SceneFactory> allScenes() {
     return {
-        {SceneId::TitleScene, makeScene<BareScene>},
-
+        {SceneId::TitleScene, makeScene<TitleScene>},
         {SceneId::PlayScene, makeScene<PlayScene>},
-
         {SceneId::ChallengeScene, makeScene<ChallengeScene>},
     };
 }

@@ -1,0 +1,69 @@
+#include "menu/MenuNotices.h"
+
+#include "core/sound/SoundTable.h"
+#include "root/Main.h"
+#include "runtime/display/TextField.h"
+
+namespace tobuna {
+
+MenuNotices::MenuNotices(Main& main, StageProgress& progress, Sprite& screen, const QString& layer)
+    : main_(main), progress_(progress), screen_(screen), layer_(screen.child(layer)),
+      challengeRelPop_(screen, "ChallengeRelPop", layer),
+      isReviewChecked_(main.so.data.get(keys::review) == 1) {}
+
+void MenuNotices::play_loop() {
+    challengeRelPop_.play_loop();
+    if (reviewPop_) {
+        reviewPop_->play_loop();
+    }
+}
+
+void MenuNotices::findDue() {
+    if (!std::exchange(isReviewChecked_, true)) {
+        reviewPopFlg_ = main_.reviewCheck();
+    }
+    celebration_ = progress_.takeCelebration();
+}
+
+void MenuNotices::openDue() {
+    using enum StageProgress::Celebration;
+    if (std::exchange(reviewPopFlg_, false)) {
+        reviewPop_ = std::make_shared<ReviewPop>();
+        screen_.addChildBelow(reviewPop_, layer_);
+        reviewPop_->startShowPop();
+    }
+    if (std::exchange(challengeRelPopFlg_, false)) {
+        dispChallengeRelPop();
+    }
+    if (const auto due = std::exchange(celebration_, None); due == AllClearComp) {
+        celebrate("AllClearCompPop");
+    } else if (due == AllClear) {
+        dispAllClearPop();
+    }
+}
+
+void MenuNotices::dispChallengeRelPop() {
+    challengeRelPop_.show({{"failObj.closeButton", [this] { challengeRelPop_.close(); }}});
+}
+
+void MenuNotices::dispAllClearPop() {
+    const MovieClip& pop = celebrate("AllClearPop");
+    const auto [tens, ones] = std::div(progress_.secretPercent(), 10);
+    pop.child<TextField>("secCompPer.secretPerText_10").setText(QString::number(tens));
+    pop.child<TextField>("secCompPer.secretPerText_1").setText(QString::number(ones));
+}
+
+MovieClip& MenuNotices::celebrate(const QString& symbol) {
+    const auto pop = main_.stage.library().clip(symbol);
+    pop->y = BasePop::FULL_SCREEN_Y;
+    screen_.addChildBelow(pop, layer_);
+    main_.soundMaster.stopBGM();
+    main_.myClickManager.addEventListener(pop->child("closeButton"), [this, &shown = *pop] {
+        main_.soundMaster.playBGM(MAIN_MUSIC.name);
+        shown.removeFromParent();
+    });
+    pop->gotoAndPlay(2);
+    return *pop;
+}
+
+} // namespace tobuna
