@@ -56,6 +56,7 @@ void CollectionAnime::play_loop() {
     } else if (isOnLastFrame()) {
         waitFrameCnt_ = -1;
         animal_->gotoAndStop(STANDING_FRAME);
+        colAnime_Moves_->gotoAndPlay(REACTION_FRAME);
         isNewAnimeFin_ = true;
     }
 }

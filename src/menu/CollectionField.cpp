@@ -14,6 +14,11 @@ QPointF pointInField(PositionData position) {
     return {position.x, position.y - STAGE_FILE_Y_SHIFT};
 }
 
+/// False for no word, and for one that a stage file names but nobody has drawn: the field goes without it.
+bool isDrawnWord(const QString& word) {
+    return !WordTable::stemOf(word).isEmpty();
+}
+
 } // namespace
 
 CollectionField::CollectionField(Main& main, const StageProgress& progress)
@@ -27,9 +32,7 @@ void CollectionField::fill(Sprite& container, int pageNo) {
         if (!selHoleObjs_.contains(stageNo)) {
             selHoleObjs_.emplace(stageNo, makeFigures(stageNo));
         }
-        if (progress_.hasSecret(stageNo)) {
-            addSecret(container, stageNo);
-        }
+        addSecret(container, stageNo);
         moveFigures(stageNo, container);
     }
 }
@@ -38,6 +41,9 @@ CollectionField::Figures CollectionField::makeFigures(int stageNo) {
     const int settled = progress_.isCleared(stageNo) ? CollectionAnime::DONE : CollectionAnime::HOLE;
     Figures figures;
     for (const NameItemData& item : main_.pro.getStageData(stageNo).getItemList()) {
+        if (!isDrawnWord(item.getNameData())) {
+            continue;
+        }
         const int wait =
             stageNo == clearStageNo_ ? static_cast<int>(figures.size()) * ENTRY_GAP_FRAMES : settled;
         CollectionAnime& figure =
@@ -52,6 +58,9 @@ CollectionField::Figures CollectionField::makeFigures(int stageNo) {
 
 void CollectionField::addSecret(Sprite& container, int stageNo) {
     const StageItemData& stage = main_.pro.getStageData(stageNo);
+    if (!isDrawnWord(stage.getSecretName())) {
+        return;
+    }
     const auto secret = container.emplaceChild<MovieClip>(
         main_.stage.library(), "ColAnime_" + WordTable::stemOf(stage.getSecretName()));
     secret->setPosition(pointInField(stage.getSecretPos()));

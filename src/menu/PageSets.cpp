@@ -20,11 +20,11 @@ PageSets::PageSets(Main& main, StageProgress& progress, CollectionField& collect
         selector->x = (static_cast<double>(pagePos) - CENTRE) * PAGE_WIDTH;
         Set& set = sets_.at(pagePos);
         set.scenery = selector->emplaceChild<Bitmap>();
-        set.buttons = selector->emplaceChild<StageButtonSet>(library_, main.myClickManager, progress_,
-                                                             onStageSelectButton);
         set.field = selector->emplaceChild<Sprite>();
         set.field->name = "field";
         set.scenery->y = set.field->y = FIELD_Y;
+        set.buttons = selector->emplaceChild<StageButtonSet>(library_, main.myClickManager, progress_,
+                                                             onStageSelectButton);
     }
 }
 
