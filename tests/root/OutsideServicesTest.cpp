@@ -25,6 +25,26 @@ TEST(OutsideServices, TheInstallPingGoesOutAtEachStartUntilItIsAnswered) {
     }
 }
 
+TEST(OutsideServices, PushIsRegisteredOncePerInstallationAndNeverOnAndroid) {
+    for (const auto& [profile, registrations] :
+         {std::pair{DeviceProfile::Ios, 1}, {DeviceProfile::Android, 0}}) {
+        Harness game(DeviceInfo::of(profile));
+        game.device.descriptor = "<app><string>development</string></app>";
+        game.start();
+        game.main().sceneController.push_display();
+        game.main().sceneController.push_display();
+        game.goTo(SceneId::PlayScene);
+        game.sdks().notifications.sendToken("late");
+        EXPECT_EQ(game.sdks().notifications.subscriptions, registrations);
+        EXPECT_EQ(game.http().requestsTo("/APN/regist.php").size(), registrations);
+
+        game.restart();
+        game.main().sceneController.push_display();
+        EXPECT_EQ(game.sdks().notifications.subscriptions, 0);
+        EXPECT_EQ(game.saved().get(keys::pushFlg), registrations);
+    }
+}
+
 TEST(OutsideServices, FetchesThatFailedWhileSuspendedAreTakenUpAfterTheActivation) {
     Harness game;
     game.settings.attributionToken = "TOKEN";
