@@ -7,6 +7,8 @@
 #include <QLibrary>
 #include <QLoggingCategory>
 
+#include <iostream>
+
 #include <unistd.h>
 
 namespace tobuna {
@@ -28,19 +30,25 @@ void configureBrowserEngine() {
     }
 }
 
+void printOnlyFailures(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << message.toStdString() << '\n';
+    }
+}
+
 std::unique_ptr<Browser> startBrowser(const QString& modulePath) {
     configureBrowserEngine();
     QLibrary module(modulePath);
-    // Loaded this late, the engine asks on the console for an OpenGL set-up that it is not going to use.
-    const QtMessageHandler usual =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    auto* start = reinterpret_cast<Browser::Entry*>(module.resolve(Browser::ENTRY_NAME));
+    std::unique_ptr<Browser> browser;
+
+    // The engine warns that it has no OpenGL, which is as intended.
+    const QtMessageHandler usual = qInstallMessageHandler(printOnlyFailures);
+    if (auto* start = reinterpret_cast<Browser::Entry*>(module.resolve(Browser::ENTRY_NAME))) {
+        start(browser);
+    }
     qInstallMessageHandler(usual);
 
-    std::unique_ptr<Browser> browser;
-    if (start) {
-        start(browser);
-    } else {
+    if (!browser) {
         qWarning("No web pages can be shown: %s", qUtf8Printable(module.errorString()));
     }
     return browser;
