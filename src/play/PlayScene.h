@@ -42,7 +42,7 @@ private:
 
     const StageItemData& stageData_;
     StageRules rules_;
-    StageProgress progress_;
+    PlayProgress progress_;
     BlockBoard board_;
     NameStrips strips_;
     SampleRow samples_;

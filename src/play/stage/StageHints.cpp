@@ -6,7 +6,7 @@
 
 namespace tobuna {
 
-StageHints::StageHints(MovieClip& scene, StageProgress& progress, SampleRow& samples,
+StageHints::StageHints(MovieClip& scene, PlayProgress& progress, SampleRow& samples,
                        SecretWindow& secretWindow)
     : main_(Main::getInstance()), progress_(progress), samples_(samples), secretWindow_(secretWindow),
       helpPop_(scene.install<HelpPop>("helpPop")), secretHintPop_(scene, "SecretHintPop", "layerDummy6"),

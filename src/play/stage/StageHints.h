@@ -1,10 +1,10 @@
 #pragma once
 
 #include "play/stage/HelpPop.h"
+#include "play/stage/PlayProgress.h"
 #include "play/stage/RevealQueue.h"
 #include "play/stage/SampleRow.h"
 #include "play/stage/SecretWindow.h"
-#include "play/stage/StageProgress.h"
 #include "root/SmallPop.h"
 
 namespace tobuna {
@@ -13,7 +13,7 @@ namespace tobuna {
 /// secret's letters. It owns the pop-ups that offer them and the one that says that there is no video.
 class StageHints {
 public:
-    StageHints(MovieClip& scene, StageProgress& progress, SampleRow& samples, SecretWindow& secretWindow);
+    StageHints(MovieClip& scene, PlayProgress& progress, SampleRow& samples, SecretWindow& secretWindow);
 
     /// Listens to the help pop-up, until stop(), which also gives up waiting for a video.
     void start();
@@ -41,7 +41,7 @@ private:
     void revealNames();
 
     Main& main_;
-    StageProgress& progress_;
+    PlayProgress& progress_;
     SampleRow& samples_;
     SecretWindow& secretWindow_;
     HelpPop& helpPop_;

@@ -8,9 +8,9 @@ namespace tobuna {
 
 /// What the saved data holds of the current stage, and everything that playing it writes there. Each save is
 /// flushed at once, before anything celebrates it.
-class StageProgress {
+class PlayProgress {
 public:
-    StageProgress(MySqlLite& so, Pro& pro, MyFireBase& analytics)
+    PlayProgress(MySqlLite& so, Pro& pro, MyFireBase& analytics)
         : so_(so), pro_(pro), analytics_(analytics), stageNo_(pro.getCurStageNo()) {}
 
     bool isSecretFound() const { return entry(keys::stageStatusesSec) == Pro::SECRET_STATUS_FOUND; }

@@ -1,22 +1,22 @@
-#include "play/stage/StageProgress.h"
+#include "play/stage/PlayProgress.h"
 
 #include <algorithm>
 
 namespace tobuna {
 
-void StageProgress::saveSecret() {
+void PlayProgress::saveSecret() {
     pro_.setLastGetSecretName(pro_.getStageData(stageNo_).getSecretName());
     setEntry(keys::stageStatusesSec, Pro::SECRET_STATUS_FOUND);
     so_.flush();
     analytics_.send(QString("secretGet_stageNo_%1").arg(stageNo_));
 }
 
-void StageProgress::saveHint() {
+void PlayProgress::saveHint() {
     setEntry(keys::stageStatusesHint, HINT_TAKEN);
     so_.flush();
 }
 
-void StageProgress::saveClear(int level) {
+void PlayProgress::saveClear(int level) {
     const int previousLevel = std::max(entry(keys::stageStatuses) - Pro::STAGE_STATUS_NOTCLEARED, 0);
     if (level <= previousLevel) {
         return;
@@ -34,7 +34,7 @@ void StageProgress::saveClear(int level) {
     }
 }
 
-void StageProgress::saveLeaving() {
+void PlayProgress::saveLeaving() {
     if (entry(keys::stageStatuses) == Pro::STAGE_STATUS_RELEASED) {
         setEntry(keys::stageStatuses, Pro::STAGE_STATUS_NOTCLEARED);
     }
