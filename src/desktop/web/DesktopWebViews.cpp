@@ -7,9 +7,9 @@
 #include <QLibrary>
 #include <QLoggingCategory>
 
-#include <iostream>
-
 #include <unistd.h>
+
+#include <iostream>
 
 namespace tobuna {
 
