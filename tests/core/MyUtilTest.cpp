@@ -24,6 +24,7 @@ TEST(MyUtil, TextsAndLinks) {
     Settings settings;
     FakeDevice device;
     MyUtil::_review(device, settings);
+    EXPECT_EQ(Utility::getShareText(settings), "Tobuna\n");
     settings.useServer("host");
     MyUtil::_review(device, settings);
     MyUtil::_line_friend(device, settings);

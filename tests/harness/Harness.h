@@ -62,6 +62,8 @@ public:
 
     void wait(Millis duration);
     void frames(int count = 1);
+    /// The real time that the game has computed for since the last call.
+    std::chrono::nanoseconds takeBusyTime() { return std::exchange(run_->time.busyTime, {}); }
     /// Runs frame by frame until `done`; `what` names it if that takes too long.
     void waitUntil(const QString& what, const std::function<bool()>& done, Millis limit = PATIENCE);
     /// Until a scene is running and the curtain has gone.

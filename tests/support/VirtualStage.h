@@ -3,6 +3,8 @@
 #include "runtime/Stage.h"
 #include "support/VirtualClock.h"
 
+#include <chrono>
+
 namespace tobuna::test {
 
 /// A stage with no window, on a clock that jumps from one thing that is due to the next.
@@ -28,11 +30,15 @@ struct VirtualStage {
     VirtualClock clock;
     Stage stage;
     std::function<void()> afterFrame;
+    /// The real time that timers and frames have taken, for the benchmark.
+    std::chrono::nanoseconds busyTime{};
 
 private:
     bool runAt(Millis time) {
         clock.advance(std::max<Millis>(time - clock.millis(), 0));
+        const auto start = std::chrono::steady_clock::now();
         const bool ranFrame = stage.runDue();
+        busyTime += std::chrono::steady_clock::now() - start;
         if (ranFrame && afterFrame) {
             afterFrame();
         }
