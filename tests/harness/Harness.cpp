@@ -1,12 +1,11 @@
 #include "harness/Harness.h"
 
+#include "menu/StageProgress.h"
+
 #include <stdexcept>
 
 namespace tobuna::test {
 namespace {
-
-constexpr int STAGES_ON_A_PAGE = 4;
-constexpr int CHALLENGE_PAGE = 3;
 
 [[noreturn]] void giveUp(const QString& reason) {
     throw std::runtime_error(reason.toStdString());
@@ -75,17 +74,17 @@ void Harness::editSave(const std::function<void(SavedData&)>& edit) {
 }
 
 void Harness::saveProgress(int clearedStages, int stars) {
-    const int lastOpenPage = std::min(clearedStages / STAGES_ON_A_PAGE, keys::stPageStats.length - 1);
+    const int lastOpenPage = std::min(clearedStages / MAX_STAGE_NUM_BY_PAGE, keys::stPageStats.length - 1);
     editSave([&](SavedData& data) {
-        for (int index = 0; index < (lastOpenPage + 1) * STAGES_ON_A_PAGE; ++index) {
-            data.set(keys::stPageStats, index / STAGES_ON_A_PAGE, 1);
+        for (int index = 0; index < (lastOpenPage + 1) * MAX_STAGE_NUM_BY_PAGE; ++index) {
+            data.set(keys::stPageStats, index / MAX_STAGE_NUM_BY_PAGE, 1);
             data.set(keys::stageStatuses, index,
                      index < clearedStages ? Pro::STAGE_STATUS_NOTCLEARED + stars
                                            : Pro::STAGE_STATUS_RELEASED);
         }
         data.set(keys::starNum, clearedStages * stars);
         data.set(keys::curColNum, namesInFirstStages(files, clearedStages));
-        if (lastOpenPage >= CHALLENGE_PAGE) {
+        if (lastOpenPage >= StageProgress::CHALLENGE_PAGE) {
             data.set(keys::challengeReleased, true);
         }
     });
