@@ -19,8 +19,9 @@ class PlayedSound {
 public:
     explicit PlayedSound(const SoundEntry& entry) : volume_(entry.volume) {
         SndfileHandle file(std::string(TOBUNA_DATA_DIR "/assets/sounds/") + entry.symbol + ".ogg");
-        if (file.error() || file.channels() != 1)
+        if (file.error() || file.channels() != 1) {
             throw std::runtime_error(std::string(entry.symbol) + " is missing, damaged or not mono");
+        }
         rate_ = file.samplerate();
         samples_.resize(file.frames());
         file.read(samples_.data(), std::ssize(samples_));
@@ -30,8 +31,9 @@ public:
 
     double peak(Millis from, Millis to) const {
         float largest = 0;
-        for (auto index = from * rate_ / 1000; index < to * rate_ / 1000; ++index)
+        for (auto index = from * rate_ / 1000; index < to * rate_ / 1000; ++index) {
             largest = std::max(largest, std::abs(samples_.at(index)));
+        }
         return largest * volume_;
     }
 

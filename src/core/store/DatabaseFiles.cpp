@@ -1,6 +1,6 @@
 #include "core/store/DatabaseFiles.h"
 
-#include "core/store/Sqlite.h"
+#include "core/store/SqlConnection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,8 +28,9 @@ bool databaseHoldsRows(SqlConnection& connection, const QString& table) {
 bool writeSyncedCopy(const QString& from, const QString& to) {
     QFile source(from);
     QFile copy(to);
-    if (!source.open(QFile::ReadOnly) || !copy.open(QFile::WriteOnly))
+    if (!source.open(QFile::ReadOnly) || !copy.open(QFile::WriteOnly)) {
         return false;
+    }
     const qint64 size = source.size();
     return copy.write(source.readAll()) == size && copy.flush() && ::fsync(copy.handle()) == 0;
 }
@@ -37,8 +38,9 @@ bool writeSyncedCopy(const QString& from, const QString& to) {
 /// Makes a rename outlast a power cut. Not every file system can, and the old file is sound too.
 void syncDirectoryOf(const QString& path) {
     const int directory = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_CLOEXEC);
-    if (directory < 0)
+    if (directory < 0) {
         return;
+    }
     ::fsync(directory);
     ::close(directory);
 }
@@ -50,8 +52,9 @@ bool removeJournalOf(const QString& path) {
 }
 
 bool replaceDatabase(const QString& from, const QString& to) {
-    if (!SqlConnection::open(from, SqlConnection::Mode::Read))
+    if (!SqlConnection::open(from, SqlConnection::Mode::Read)) {
         return false;
+    }
     const QString temporary = to + ".tmp";
     if (!writeSyncedCopy(from, temporary) || !removeJournalOf(to) ||
         std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(to).constData()) != 0) {
@@ -79,8 +82,9 @@ bool DatabaseFiles::restore() const {
 bool DatabaseFiles::onlyBackupHoldsProgress() const {
     if (QFileInfo(dbFile).size() > 0) {
         auto data = SqlConnection::open(dbFile, SqlConnection::Mode::Write);
-        if (!data || databaseHoldsRows(*data, table))
+        if (!data || databaseHoldsRows(*data, table)) {
             return false;
+        }
     }
     auto backup = SqlConnection::open(dbFileBackup, SqlConnection::Mode::Read);
     return backup && databaseHoldsRows(*backup, table);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data_type/Pro.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -63,9 +65,12 @@ inline constexpr IntKey pushFlg{.name = "pushFlg", .max = 1};
 inline constexpr NumberKey<std::int64_t> lastAppData{"lastAppData"};
 
 /// Per stage: 0 locked, 1 released, 2 played, 3 to 5 cleared with one to three stars.
-inline constexpr ListKey stageStatuses{.name = "stageStatuses", .length = 52, .max = 5, .openAtFirst = 4};
+inline constexpr ListKey stageStatuses{.name = "stageStatuses",
+                                       .length = Pro::STAGE_DATA_NUM,
+                                       .max = Pro::STAGE_STATUS_CLEARED_3,
+                                       .openAtFirst = 4};
 /// Per stage: 1 once its secret word has been found.
-inline constexpr ListKey stageStatusesSec{"stageStatusesSec", stageStatuses.length, 1};
+inline constexpr ListKey stageStatusesSec{"stageStatusesSec", stageStatuses.length, Pro::SECRET_STATUS_FOUND};
 /// Per stage: 1 once its first hint has been taken.
 inline constexpr ListKey stageStatusesHint{"stageStatusesHint", stageStatuses.length, 1};
 /// Per page of the stage select: 0 locked, 1 released.

@@ -19,11 +19,13 @@ MySqlLite::MySqlLite(const Files& files, const DeviceInfo& device, const QString
 void MySqlLite::flush() {
     const std::vector<SavedData::Change> changes = data.changes();
     const auto applyAll = [&] {
-        for (const SavedData::Change& change : changes)
+        for (const SavedData::Change& change : changes) {
             apply(change);
+        }
     };
-    if (!changes.empty() && oneSQL_.write(applyAll))
+    if (!changes.empty() && oneSQL_.write(applyAll)) {
         data.markSaved();
+    }
 }
 
 void MySqlLite::load() {
@@ -31,8 +33,9 @@ void MySqlLite::load() {
     enum Column { KEY, VALUE, TYPE };
     SavedData::Values stored;
     for (const SqlStatement::Row& row : oneSQL_.selectAction("select * from " + oneSQL_.table())) {
-        if (const OptionalText& key = row[KEY])
+        if (const OptionalText& key = row[KEY]) {
             stored[*key] = decodeValue({row[TYPE].value_or(""), row[VALUE]});
+        }
     }
     data = SavedData(std::move(stored));
 }

@@ -10,12 +10,13 @@ namespace tobuna {
 
 OneSQL::OneSQL(const Files& files, const DeviceInfo& device, const QString& prefix, ShowStoreError showError)
     : files_(files), dbFiles_(files, prefix), desktop_(device.isDesktop()), showError_(std::move(showError)) {
-    if (const std::int64_t freeBytes = files_.freeSpace(); freeBytes < REQUIRED_FREE_BYTES)
+    if (const std::int64_t freeBytes = files_.freeSpace(); freeBytes < REQUIRED_FREE_BYTES) {
         disp_err_pop({store_messages::noSpace(freeBytes)});
-    else if (!desktop_ && !QFile::exists(dbFiles_.dbMster))
+    } else if (!desktop_ && !QFile::exists(dbFiles_.dbMster)) {
         disp_err_pop({store_messages::NO_MASTER});
-    else
+    } else {
         start();
+    }
 }
 
 void OneSQL::execute(const QString& sql) {
@@ -45,8 +46,9 @@ bool OneSQL::write(const std::function<void()>& statements) {
 
 void OneSQL::backupEXE() {
     // With a rollback journal a commit is in the file when it returns, so the connections can stay open.
-    if (openErrFlg_ == OpenError::None && backUpupdFlg_ && dbFiles_.backUp())
+    if (openErrFlg_ == OpenError::None && backUpupdFlg_ && dbFiles_.backUp()) {
         backUpupdFlg_ = false;
+    }
 }
 
 void OneSQL::start() {
@@ -55,21 +57,25 @@ void OneSQL::start() {
         openErrFlg_ = OpenError::Write;
     } else {
         _open();
-        if (dataFileFailed() && dbFiles_.backupIsCurrent() && restore())
+        if (dataFileFailed() && dbFiles_.backupIsCurrent() && restore()) {
             _open();
+        }
     }
-    if (connIns_ && !QFile::exists(dbFiles_.dbFileBackup))
+    if (connIns_ && !QFile::exists(dbFiles_.dbFileBackup)) {
         dbFiles_.backUp();
-    if (openErrFlg_ != OpenError::None)
+    }
+    if (openErrFlg_ != OpenError::None) {
         showOpenError();
+    }
 }
 
 void OneSQL::_open() {
     using Mode = SqlConnection::Mode;
     const auto open = [this](const QString& path, Mode mode, OpenError failure) {
         std::optional<SqlConnection> connection = SqlConnection::open(path, mode);
-        if (!connection)
+        if (!connection) {
             openErrFlg_ = failure;
+        }
         return connection;
     };
     openErrFlg_ = OpenError::None;
@@ -99,14 +105,16 @@ void OneSQL::showOpenError() {
 }
 
 void OneSQL::_backup() {
-    if (std::exchange(backFlg_, true))
+    if (std::exchange(backFlg_, true)) {
         return;
+    }
     disp_err_pop({restore() ? store_messages::RESTORED : store_messages::NOT_RESTORED});
 }
 
 bool OneSQL::execute_in(const std::function<void()>& work) {
-    if (openErrFlg_ != OpenError::None)
+    if (openErrFlg_ != OpenError::None) {
         return false;
+    }
     try {
         work();
         return true;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/store/DatabaseFiles.h"
-#include "core/store/Sqlite.h"
+#include "core/store/SqlConnection.h"
 #include "core/store/StoreError.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Files.h"

@@ -13,8 +13,9 @@ constexpr double LARGEST_SAVED_NUMBER = 9007199254740992.0;
 
 std::vector<int> fitToKey(const ListKey& key, std::vector<int> elements) {
     elements.resize(key.length);
-    for (int index = 0; index < key.length; ++index)
+    for (int index = 0; index < key.length; ++index) {
         elements[index] = std::clamp(elements[index], key.firstRun(index), key.max);
+    }
     return elements;
 }
 
@@ -55,8 +56,9 @@ void SavedData::set(const ListKey& key, std::vector<int> elements) {
 }
 
 void SavedData::set(const ListKey& key, int index, int element) {
-    if (!isIndexOf(key, index))
+    if (!isIndexOf(key, index)) {
         return;
+    }
     std::vector<int> elements = get(key);
     elements[index] = element;
     set(key, std::move(elements));
@@ -64,8 +66,9 @@ void SavedData::set(const ListKey& key, int index, int element) {
 
 SavedValue SavedData::value(const QString& name) const {
     for (const Values* values : {&assigned_, &dataLast_}) {
-        if (const auto found = values->find(name); found != values->end())
+        if (const auto found = values->find(name); found != values->end()) {
             return found->second;
+        }
     }
     return {};
 }
@@ -78,22 +81,24 @@ std::vector<SavedData::Change> SavedData::changes() const {
     std::vector<Change> changes;
     for (const auto& [key, current] : assigned_) {
         const auto saved = dataLast_.find(key);
-        if (isNull(current))
+        if (isNull(current)) {
             changes.push_back({Change::Kind::Delete, key, {}});
-        else if (saved == dataLast_.end())
+        } else if (saved == dataLast_.end()) {
             changes.push_back({Change::Kind::Insert, key, encodeValue(current)});
-        else if (!isSameValue(saved->second, current))
+        } else if (!isSameValue(saved->second, current)) {
             changes.push_back({Change::Kind::Update, key, encodeValue(current)});
+        }
     }
     return changes;
 }
 
 void SavedData::markSaved() {
     for (const auto& [key, current] : assigned_) {
-        if (isNull(current))
+        if (isNull(current)) {
             dataLast_.erase(key);
-        else
+        } else {
             dataLast_[key] = current;
+        }
     }
 }
 
@@ -101,8 +106,9 @@ std::optional<std::int64_t> SavedData::number(const QString& name) const {
     const SavedValue held = value(name);
     const auto* scalar = std::get_if<Scalar>(&held);
     const double real = scalar ? numericValue(*scalar) : NAN;
-    if (std::isnan(real))
+    if (std::isnan(real)) {
         return std::nullopt;
+    }
     return static_cast<std::int64_t>(std::clamp(real, -LARGEST_SAVED_NUMBER, LARGEST_SAVED_NUMBER));
 }
 

@@ -85,12 +85,14 @@ private:
 
     template <typename Key>
     bool createIfAbsent(const Key& key) {
-        if (!isNull(value(key.name)))
+        if (!isNull(value(key.name))) {
             return false;
-        if constexpr (std::is_same_v<Key, ListKey>)
+        }
+        if constexpr (std::is_same_v<Key, ListKey>) {
             set(key, get(key));
-        else
+        } else {
             set(key, key.firstRun);
+        }
         return true;
     }
 

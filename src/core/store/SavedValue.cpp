@@ -10,15 +10,18 @@ bool isNull(const SavedValue& value) {
 }
 
 double numericValue(const Scalar& scalar) {
-    if (const auto* number = std::get_if<double>(&scalar))
+    if (const auto* number = std::get_if<double>(&scalar)) {
         return *number;
-    if (const auto* flag = std::get_if<bool>(&scalar))
+    }
+    if (const auto* flag = std::get_if<bool>(&scalar)) {
         return *flag ? 1 : 0;
+    }
     if (const auto* text = std::get_if<QString>(&scalar)) {
         bool numeric = false;
         const double number = text->toDouble(&numeric);
-        if (numeric || text->trimmed().isEmpty())
+        if (numeric || text->trimmed().isEmpty()) {
             return number;
+        }
     }
     return std::numeric_limits<double>::quiet_NaN();
 }
@@ -26,8 +29,9 @@ double numericValue(const Scalar& scalar) {
 bool isSameValue(const SavedValue& saved, const SavedValue& current) {
     const auto* savedScalar = std::get_if<Scalar>(&saved);
     const auto* currentScalar = std::get_if<Scalar>(&current);
-    if (savedScalar && currentScalar && savedScalar->index() != currentScalar->index())
+    if (savedScalar && currentScalar && savedScalar->index() != currentScalar->index()) {
         return numericValue(*savedScalar) == numericValue(*currentScalar);
+    }
     return saved == current;
 }
 

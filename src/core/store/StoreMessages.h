@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/Sqlite.h"
+#include "core/store/SqlError.h"
 
 #include <QDateTime>
 #include <QString>

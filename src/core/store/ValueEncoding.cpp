@@ -36,8 +36,9 @@ struct ElementText<Integer> {
     static QString write(Integer number) { return QString::number(number); }
     static Integer read(const QString& text) {
         const double number = numericValue(text);
-        if (!std::isfinite(number))
+        if (!std::isfinite(number)) {
             return 0;
+        }
         return static_cast<Integer>(static_cast<std::int64_t>(std::fmod(number, INT32_MODULUS)));
     }
 };
@@ -63,10 +64,12 @@ struct ElementText<bool> {
 template <>
 struct ElementText<Scalar> {
     static QString write(const Scalar& scalar) {
-        if (const auto* flag = std::get_if<bool>(&scalar))
+        if (const auto* flag = std::get_if<bool>(&scalar)) {
             return ElementText<bool>::write(*flag);
-        if (const auto* number = std::get_if<double>(&scalar))
+        }
+        if (const auto* number = std::get_if<double>(&scalar)) {
             return ElementText<double>::write(*number);
+        }
         const auto* text = std::get_if<QString>(&scalar);
         return text ? *text : "null";
     }
@@ -78,8 +81,9 @@ struct ElementText<Scalar> {
 template <typename Element>
 QString writeElements(const std::vector<Element>& elements, QChar end) {
     QString text;
-    for (const Element& element : elements)
+    for (const Element& element : elements) {
         text += ElementText<Element>::write(element) + end;
+    }
     return text;
 }
 
@@ -89,8 +93,9 @@ std::vector<Element> readElements(const QString& text, QChar end) {
     QStringList pieces = text.split(end);
     pieces.removeLast();
     std::vector<Element> elements;
-    for (const QString& piece : pieces)
+    for (const QString& piece : pieces) {
         elements.push_back(ElementText<Element>::read(piece));
+    }
     return elements;
 }
 
@@ -136,19 +141,22 @@ struct ValueEncoder {
 struct ElementBlanker {
     void operator()(double& number) const { number = std::isnan(number) ? 0 : number; }
     void operator()(OptionalText& text) const {
-        if (text == "undefined")
+        if (text == "undefined") {
             text = "";
+        }
     }
     void operator()(Scalar& scalar) const {
         const auto* number = std::get_if<double>(&scalar);
-        if (number ? std::isnan(*number) : scalar == Scalar(QString("undefined")))
+        if (number ? std::isnan(*number) : scalar == Scalar(QString("undefined"))) {
             scalar = QString("");
+        }
     }
     void operator()(UntypedElement& element) const { std::visit(*this, element); }
     template <typename Element>
     void operator()(std::vector<Element>& elements) const {
-        if constexpr (!std::integral<Element>)
+        if constexpr (!std::integral<Element>) {
             std::ranges::for_each(elements, *this);
+        }
     }
     void operator()(EncodedValue&) const {}
 };
@@ -162,20 +170,24 @@ UntypedList readUntypedList(const QString& text) {
 /// Reads the text as the first of the typed lists, flat or of rows, whose tag is `tag`.
 template <typename Element, typename... Others>
 std::optional<SavedValue> readTypedList(const QString& tag, const QString& text) {
-    if (tag == tagOfList(std::vector<Element>()))
+    if (tag == tagOfList(std::vector<Element>())) {
         return readElements<Element>(text, ELEMENT_END);
-    if (tag == tagOfList(TypedRows<Element>()))
+    }
+    if (tag == tagOfList(TypedRows<Element>())) {
         return readElements<std::vector<Element>>(text, ELEMENT_END);
-    if constexpr (sizeof...(Others) > 0)
+    }
+    if constexpr (sizeof...(Others) > 0) {
         return readTypedList<Others...>(tag, text);
+    }
     return std::nullopt;
 }
 
 } // namespace
 
 SavedValue withWritableElements(SavedValue value) {
-    if (!std::holds_alternative<Scalar>(value))
+    if (!std::holds_alternative<Scalar>(value)) {
         std::visit(ElementBlanker(), value);
+    }
     return value;
 }
 
@@ -184,14 +196,17 @@ EncodedValue encodeValue(const SavedValue& value) {
 }
 
 SavedValue decodeValue(const EncodedValue& stored) {
-    if (stored.type == "P")
+    if (stored.type == "P") {
         return stored.value ? ElementText<Scalar>::read(*stored.value) : Scalar();
+    }
 
     const QString text = stored.value.value_or("").replace("\r\n", ELEMENT_END);
-    if (stored.type == "A")
+    if (stored.type == "A") {
         return readUntypedList<Scalar>(text);
-    if (stored.type == "AA")
+    }
+    if (stored.type == "AA") {
         return readUntypedList<ScalarRow>(text);
+    }
     return readTypedList<std::int32_t, std::uint32_t, double, bool, OptionalText>(stored.type, text)
         .value_or(stored);
 }

@@ -40,10 +40,12 @@ private:
     }
 
     static ssize_t faultyWriteAt(int file, const void* bytes, size_t count, off_t offset) {
-        if (writesLeft_-- > 0)
+        if (writesLeft_-- > 0) {
             return pwrite(file, bytes, count, offset);
-        if (kind_ == Kind::Kill && pwrite(file, bytes, count / 2, offset) >= 0)
+        }
+        if (kind_ == Kind::Kill && pwrite(file, bytes, count / 2, offset) >= 0) {
             raise(SIGKILL);
+        }
         errno = ENOSPC;
         return -1;
     }

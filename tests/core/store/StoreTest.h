@@ -32,8 +32,9 @@ protected:
     /// From empty storage: 7 stars in the data file and in the backup, and the store closed.
     void startWithBackedUpGame() {
         so.reset();
-        for (const QString& name : storedFiles())
+        for (const QString& name : storedFiles()) {
             QFile::remove(files.storagePath(name));
+        }
         restart();
         saveStars(7);
         so->backupEXE();
@@ -44,8 +45,9 @@ protected:
 
     QStringList messages() const {
         QStringList texts;
-        for (const StoreError& error : errors)
+        for (const StoreError& error : errors) {
             texts.append(error.message);
+        }
         return texts;
     }
 
@@ -54,8 +56,9 @@ protected:
         QStringList lines;
         for (const auto& row : SqlConnection::open(path, SqlConnection::Mode::Write).value().run(statement)) {
             QStringList columns;
-            for (const OptionalText& column : row)
+            for (const OptionalText& column : row) {
                 columns.append(column.value_or("NULL"));
+            }
             lines.append(columns.join('|'));
         }
         return lines;

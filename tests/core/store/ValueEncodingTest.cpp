@@ -65,8 +65,9 @@ TEST(ValueEncoding, WritesNumbersAsDecimalsAndBlanksWhatHasNoText) {
         {{"VN", "0\n"}, std::vector{std::nan("")}},
         {{"VVS", "\t\n"}, TypedRows<OptionalText>{{"undefined"}}},
     };
-    for (const EncodingCase& each : cases)
+    for (const EncodingCase& each : cases) {
         expectEncoded(each);
+    }
 }
 
 TEST(ValueEncoding, ReadsAnyTextAsSomeValueOfItsTag) {
@@ -80,8 +81,9 @@ TEST(ValueEncoding, ReadsAnyTextAsSomeValueOfItsTag) {
         {{"VS", "a\r\nundefined\r\n"}, std::vector<OptionalText>{"a", std::nullopt}},
         {{"AA", "5\n"}, UntypedList{Cells{}}},
     };
-    for (const EncodingCase& each : cases)
+    for (const EncodingCase& each : cases) {
         expectDecoded(each);
+    }
 
     const auto reals = std::get<std::vector<double>>(decodeValue({"VN", "\nx\n"}));
     EXPECT_EQ(reals.at(0), 0);
