@@ -13,6 +13,12 @@ constexpr BoxStyle ERROR_BUTTON_STYLE{.fill = QColor(0x66, 0xCC, 0xFF), .radius 
 
 } // namespace
 
+DbErrorScreen::~DbErrorScreen() {
+    if (layer_) {
+        layer_->removeFromParent();
+    }
+}
+
 void DbErrorScreen::disp_err_pop(const StoreError& error) {
     if (!layer_) {
         build();
@@ -22,7 +28,9 @@ void DbErrorScreen::disp_err_pop(const StoreError& error) {
     message.setText(QString(error.message).replace("<br>", "\n").replace('\t', ' '));
     showButton(error.buttonLabel, message.bounds().bottom() + ERROR_TEXT_PADDING);
     layer_->setPosition(stage_.displayedArea().topLeft());
-    root_.addChild(layer_);
+    stage_.addChild(layer_);
+    state_.dbErrorFlg = true;
+    stage_.dispatchEvent(SHOWN_EVENT_NAME);
 }
 
 void DbErrorScreen::build() {
@@ -50,8 +58,9 @@ void DbErrorScreen::showButton(const QString& label, double top) {
 }
 
 void DbErrorScreen::play_loop() {
+    // After a message at start-up, the root has come onto the stage later than the layer.
     if (!state_.chudanFlg) {
-        root_.addChild(layer_);
+        stage_.addChild(layer_);
     }
 }
 

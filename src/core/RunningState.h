@@ -12,6 +12,8 @@ struct RunningState {
     bool chudanFlg = false;
     /// The share sheet or a video covers the app, so that an activation must not resume it.
     bool chudanSystemFlg = false;
+    /// The saved-data store's message covers the game, as it will until the app ends.
+    bool dbErrorFlg = false;
     /// The frame rate that the app runs at, kept through a suspension.
     int fps = Stage::LAUNCH_FRAME_RATE;
     /// The displayed size in stage units, centred on the stage.

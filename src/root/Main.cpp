@@ -40,8 +40,8 @@ Main::Instance::~Instance() {
 Main::Main(Stage& onStage, const Platform& onPlatform, Settings appSettings,
            const std::map<SceneId, SceneFactory>& scenes)
     : instance_(*this), stage(onStage), platform(onPlatform), settings(std::move(appSettings)),
-      dbErrorScreen(stage, *this, state), so(platform.files, platform.device.info(), settings.appPrefix,
-                                             std::bind_front(&DbErrorScreen::disp_err_pop, &dbErrorScreen)),
+      dbErrorScreen(stage, state), so(platform.files, platform.device.info(), settings.appPrefix,
+                                      std::bind_front(&DbErrorScreen::disp_err_pop, &dbErrorScreen)),
       mainShori(setUpDisplay()), myClickManager(stage, PRESS_BRIGHTNESS),
       soundMaster(platform.audio, stage, state, so.data), soundDG(soundMaster, stage.library()),
       bitmapDataMaster(stage.library()), textManager(platform.files), pro(textManager),

@@ -1,6 +1,7 @@
 #include "harness/Harness.h"
 #include "runtime/display/TextField.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@ namespace tobuna::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 QByteArray storedFile(const Harness& game, const QString& name) {
     QFile file(game.files.storagePath(name));
@@ -46,6 +48,33 @@ TEST(StartUp, AStoreErrorCoversTheGameForGood) {
     for (const QPointF point : {QPointF(-99, 1), QPointF(320, 840), QPointF(739, 1119)}) {
         EXPECT_EQ(game.stage().hitTest(point), &game.shown("DbErrorScreen"));
     }
+}
+
+TEST(StartUp, NeitherTheCurtainNorAnAdPageEverHidesAStoreError) {
+    Harness game;
+    game.files.freeBytes = 0;
+    game.webViews().serve(FakeWebViews::FULL_SCREEN);
+    game.webViews().serve(FakeWebViews::FOOTER);
+    game.afterFrame = [&] {
+        ASSERT_EQ(game.stage().hitTest({320, 560}), &game.shown("DbErrorScreen"));
+        ASSERT_THAT(game.webViews().shownPaths(), IsEmpty());
+    };
+    game.start();
+    game.goTo(SceneId::PlayScene);
+}
+
+TEST(StartUp, AnAdPageMakesWayForAStoreError) {
+    Harness game;
+    game.webViews().serve(FakeWebViews::FULL_SCREEN);
+    game.start();
+    ASSERT_THAT(game.webViews().shownPaths(), testing::Contains(FakeWebViews::FULL_SCREEN));
+
+    // SQLite cannot write while a folder has the name of its journal.
+    ASSERT_TRUE(QDir().mkdir(game.files.storagePath("vimuDB.db-journal")));
+    game.saved().set(keys::soundNg, 1);
+    game.main().so.flush();
+    EXPECT_THAT(errorMessage(game), HasSubstr("データの書き込みに失敗しました。"));
+    EXPECT_THAT(game.webViews().shownPaths(), IsEmpty());
 }
 
 TEST(StartUp, TheErrorScreensButtonBringsBackTheBackup) {

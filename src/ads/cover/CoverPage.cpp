@@ -41,7 +41,7 @@ void CoverPage::_createWebView() {
 }
 
 void CoverPage::show() {
-    page_->view().show(rect_);
+    page_->show(rect_);
     reports_._complete();
 }
 

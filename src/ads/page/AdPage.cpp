@@ -1,5 +1,6 @@
 #include "ads/page/AdPage.h"
 
+#include "core/DbErrorScreen.h"
 #include "services/CacheBuster.h"
 
 #include <algorithm>
@@ -21,11 +22,19 @@ AdPage::AdPage(const AdContext& context, QString adUrl, QSize size, Handlers han
               .onComplete = std::move(handlers.onComplete),
               .onError = std::move(handlers.onError),
               .onLocationChanging = [this](const QString& target) { return onWebViewLocChanging(target); },
-          })) {}
+          })),
+      dbErrorHook_(
+          context.stage.addEventListener(DbErrorScreen::SHOWN_EVENT_NAME, [this] { webView_->park(); })) {}
 
 bool AdPage::load(const QString& queryTail) {
     adUrl_ram_ = adUrl_ + '&' + cacheBuster(context_.random) + queryTail;
     return webView_->load(adUrl_ram_);
+}
+
+void AdPage::show(const QRect& rect) const {
+    if (!context_.state.dbErrorFlg) {
+        webView_->show(rect);
+    }
 }
 
 bool AdPage::hasAcceptableTitle() const {

@@ -27,6 +27,9 @@ public:
     /// False for an empty title and for one that reads like a server's error page.
     bool hasAcceptableTitle() const;
 
+    /// Puts the page on the screen, unless it would hide the saved-data store's message.
+    void show(const QRect& rect) const;
+
     WebView& view() const { return *webView_; }
 
 private:
@@ -38,6 +41,7 @@ private:
     QString adUrl_ram_;
     std::function<bool(const QString&)> mayClickOut_;
     std::unique_ptr<WebView> webView_;
+    Subscription dbErrorHook_;
 };
 
 } // namespace tobuna

@@ -149,7 +149,7 @@ void Ad::deleteWebView() {
 }
 
 void Ad::show() {
-    page_->view().show(placement_);
+    page_->show(placement_);
 }
 
 void Ad::webview_stop() {
