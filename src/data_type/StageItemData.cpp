@@ -10,7 +10,7 @@ constexpr int HEADER_ROW = 0;
 constexpr int SECRET_ROW = 1;
 constexpr int COUNT_ROW = 2;
 constexpr int FIRST_NAME_ROW = 3;
-constexpr int FIRST_GRID_ROW = FIRST_NAME_ROW + StageItemData::MAX_NAMES;
+static_assert(FIRST_NAME_ROW + StageItemData::MAX_NAMES == StageItemData::FIRST_GRID_ROW);
 
 constexpr QStringView NO_SECRET = u"なし";
 
@@ -51,7 +51,7 @@ std::vector<NameItemData> readNames(const TextRows& rows) {
 std::optional<TextRows> readPlacement(const TextRows& rows, int side) {
     TextRows placement;
     for (int y = 0; y < side; ++y) {
-        const QStringList cells = rowAt(rows, FIRST_GRID_ROW + y);
+        const QStringList cells = rowAt(rows, StageItemData::FIRST_GRID_ROW + y);
         if (cells.size() < side) {
             return std::nullopt;
         }

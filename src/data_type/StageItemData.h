@@ -29,6 +29,8 @@ public:
     static constexpr int TEST_PAT_4X4a = 5;
 
     static constexpr int MAX_NAMES = 4;
+    /// Counted from 0, whatever the number of names.
+    static constexpr int FIRST_GRID_ROW = 7;
 
     explicit StageItemData(const TextRows& rows);
 

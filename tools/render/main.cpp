@@ -1,7 +1,6 @@
 // Renders symbols of the library to a PNG file, so that art can be looked at without playing up to it.
 
 #include "core/art/DerivedArt.h"
-#include "runtime/AssetError.h"
 #include "runtime/Stage.h"
 #include "runtime/clip/MovieClip.h"
 #include "runtime/display/Bitmap.h"
@@ -12,6 +11,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <stdexcept>
 
 namespace {
 
@@ -103,6 +103,10 @@ Request requestOf(const QCommandLineParser& options) {
     if (const QStringList area = options.value("area").split(','); area.size() == 4) {
         request.area = QRectF(area[0].toDouble(), area[1].toDouble(), area[2].toDouble(), area[3].toDouble());
     }
+    if (request.scale <= 0 || !request.background.isValid() ||
+        (options.isSet("area") && request.area.value_or(QRectF()).isEmpty())) {
+        throw std::invalid_argument("bad --scale, --background or --area (see --help)");
+    }
     return request;
 }
 
@@ -151,7 +155,7 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         std::cerr << "render: cannot write " << path.toStdString() << '\n';
-    } catch (const AssetError& error) {
+    } catch (const std::exception& error) {
         std::cerr << "render: " << error.what() << '\n';
     }
     return EXIT_FAILURE;
