@@ -1,6 +1,6 @@
 #include "challenge/AnimalCarousel.h"
 
-#include "data_type/WordTable.h"
+#include "data_type/Pro.h"
 #include "play/Sample.h"
 #include "runtime/Stage.h"
 
@@ -50,7 +50,7 @@ void AnimalCarousel::fillSlots() {
             const QString& word = names_.at((currentDispTop_ + index) % names_.size());
             slot.clip->x = Sample::placeInRow(Stage::WIDTH / 2.0, inSight, index);
             slot.bitmap->picture = pictures_.getBmp(WordTable::stemOf(word) + "_s");
-            slot.bitmap->setScale(WordTable::sampleScale(word));
+            slot.bitmap->setScale(Pro::getSampleScale(word));
         }
         ++index;
     }

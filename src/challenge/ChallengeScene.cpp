@@ -5,6 +5,9 @@
 #include "root/Main.h"
 #include "runtime/display/TextField.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace tobuna {
 namespace {
 

@@ -19,7 +19,9 @@ FinishPop::FinishPop()
 
 std::vector<MovieClip*> FinishPop::carouselSlots() const {
     std::vector<MovieClip*> slots(AnimalCarousel::SLOTS);
-    std::generate(slots.begin(), slots.end(), [this, index = 0]() mutable { return &slot(index++); });
+    for (int index = 0; index < AnimalCarousel::SLOTS; ++index) {
+        slots[index] = &slot(index);
+    }
     return slots;
 }
 

@@ -95,6 +95,11 @@ void PlayScene::_start() {
 void PlayScene::_remove() {
     BoardScene::_remove();
     hints_.stop();
+    if (clearAnimeObj_) {
+        // The music that the clear faded out still counts as playing, and would not start again.
+        main.soundMaster.stopBGM();
+        main.soundMaster.playBGM(MAIN_MUSIC.name);
+    }
 }
 
 void PlayScene::wireButtons() {
@@ -158,11 +163,9 @@ void PlayScene::dispToSelectPop() {
 }
 
 void PlayScene::leaveForStageSelect() {
-    if (gameState_ >= State::STATE_CLEAR) {
-        // The clear may have come in this very frame, and it has taken the music away.
+    if (gameState_ == State::STATE_CLEAR) {
+        // The clear may have come in this very frame, before its own step could save it.
         progress_.saveClear(rules_.clearLevel(board_.movesTotal()));
-        main.soundMaster.stopBGM();
-        main.soundMaster.playBGM(MAIN_MUSIC.name);
     }
     progress_.saveLeaving();
     main.toSceneWithImage(SceneId::TitleScene);
@@ -213,7 +216,7 @@ void PlayScene::stateCtrl() {
 void PlayScene::startClear() {
     main.setFrameRate(MENU_FRAME_RATE);
     board_.hideMovedAnime();
-    stageClearPop_.setClearImage(snapshot(CLEAR_PICTURE_AREA));
+    stageClearPop_.setClearImage(takeClearPicture());
     progress_.saveClear(rules_.clearLevel(board_.movesTotal()));
     hints_.dismiss();
 
@@ -222,7 +225,24 @@ void PlayScene::startClear() {
     main.soundMaster.stopFadeBGM(CLEAR_MUSIC_FADE);
 }
 
+/// Leaves out the pop-ups: one that was opened during a secret's show or an exchange may lie over the board.
+PicturePtr PlayScene::takeClearPicture() {
+    std::vector<DisplayObject*> covering;
+    const DisplayObject* marker = &child("layerDummy2");
+    for (auto above = children().rbegin(); above->get() != marker; ++above) {
+        if (std::exchange((*above)->visible, false)) {
+            covering.push_back(above->get());
+        }
+    }
+    PicturePtr picture = snapshot(CLEAR_PICTURE_AREA);
+    for (DisplayObject* object : covering) {
+        object->visible = true;
+    }
+    return picture;
+}
+
 void PlayScene::showClearPop() {
+    // A question asked during the party would stay open over the result.
     toSelectPop_.close();
     stageClearPop_.setClearLevel(rules_.clearLevel(board_.movesTotal()));
     stageClearPop_.setSamples(stageData_.getNames());

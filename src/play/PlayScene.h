@@ -38,6 +38,7 @@ private:
     void secretFindAnime();
     void stateCtrl();
     void startClear();
+    PicturePtr takeClearPicture();
     void showClearPop();
 
     const StageItemData& stageData_;

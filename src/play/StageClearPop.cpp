@@ -1,13 +1,13 @@
 #include "play/StageClearPop.h"
 
 #include "play/Sample.h"
+#include "play/board/StageRules.h"
 #include "root/FramedPicture.h"
 #include "root/Main.h"
 
 namespace tobuna {
 namespace {
 
-constexpr int CLEAR_STARS = 3;
 constexpr int CLEAR_SLOTS = 4;
 /// In a slot the animal stands a little lower, behind its name.
 constexpr QPointF SLOT_PICTURE_ANCHOR(0.5, 0.8);
@@ -27,7 +27,7 @@ MovieClip& starOf(const MovieClip& art, int number) {
 }
 
 void fillStars(const MovieClip& art, int level) {
-    for (int number = 1; number <= CLEAR_STARS; ++number) {
+    for (int number = 1; number <= StageRules::MAX_STARS; ++number) {
         starOf(art, number).child("hosi_nakami").visible = number <= level;
     }
 }
@@ -89,7 +89,7 @@ void StageClearPop::finishShowPop() {
 ShareContent StageClearPop::shareContent() const {
     const auto page = library().clip("ShareImageMC");
     skipToEnd(page->clip("scenery"));
-    for (int number = 1; number <= CLEAR_STARS; ++number) {
+    for (int number = 1; number <= StageRules::MAX_STARS; ++number) {
         skipToEnd(starOf(*page, number));
     }
     fillStars(*page, level_);
@@ -109,21 +109,15 @@ ShareContent StageClearPop::shareContent() const {
 
 void StageClearPop::onRetryButton() {
     retryFlg = true;
-    leaveFor(SceneId::PlayScene);
+    startClosePop();
+    main.toSceneWithImage(SceneId::PlayScene);
 }
 
 void StageClearPop::onToSelectButton() {
     toStageSelectFlg_ = true;
-    main.setToStageSelectFlg(true);
-    leaveFor(SceneId::TitleScene);
-}
-
-void StageClearPop::leaveFor(SceneId scene) {
     startClosePop();
-    // The music that the clear faded out still counts as playing, and would not start again.
-    main.soundMaster.stopBGM();
-    main.soundMaster.playBGM("MainBGM3");
-    main.toSceneWithImage(scene);
+    main.toSceneWithImage(SceneId::TitleScene);
+    main.setToStageSelectFlg(true);
 }
 
 } // namespace tobuna

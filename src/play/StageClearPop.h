@@ -1,7 +1,6 @@
 #pragma once
 
 #include "root/ResultPop.h"
-#include "root/SceneId.h"
 
 namespace tobuna {
 
@@ -29,7 +28,6 @@ private:
     ShareContent shareContent() const override;
     void onRetryButton() override;
     void onToSelectButton();
-    void leaveFor(SceneId scene);
     void showAD();
 
     PicturePtr clearImage_;

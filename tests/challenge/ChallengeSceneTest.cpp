@@ -143,6 +143,16 @@ TEST_F(ChallengeSceneTest, SuspensionPausesAndASecondQuestionLosesNoTime) {
     EXPECT_EQ(shownSeconds(), 25);
 }
 
+TEST_F(ChallengeSceneTest, TheResultClosesAQuestionAskedDuringTimeUp) {
+    enterAndBegin();
+    game.waitUntil(
+        "time up", [this] { return game.isShown("TimeUpAnime"); }, 40'000);
+    game.tap("backTitleButton");
+    ASSERT_TRUE(game.isShown("ToTitlePop"));
+    player.waitForResult();
+    EXPECT_FALSE(game.isShown("ToTitlePop"));
+}
+
 TEST_F(ChallengeSceneTest, AGameThatIsLeftSavesNothing) {
     enterAndBegin();
     player.catchUpTo(2);

@@ -133,6 +133,22 @@ TEST(FinishPop, WithTheGateClosedThePictureStandsInAndOnlyTheRankingLeavesTheAdS
     EXPECT_TRUE(bench.adIsShown());
 }
 
+TEST(FinishPop, TellsAnOwnerThatStepsItOnWhichButtonClosedIt) {
+    for (const bool retry : {true, false}) {
+        FinishBench bench(AdServer::Up);
+        int closes = 0;
+        const Subscription listener =
+            bench.stage().addEventListener("FIN_POP_CLOSE_EVENT", [&] { ++closes; });
+        bench.finish(3, 9);
+        bench.tap(retry ? "uiset.retryButton" : "uiset.toTitleButton");
+        EXPECT_FALSE(bench.adIsShown());
+        bench.waitForScene();
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(bench.pop->GetRetryFlg(), retry);
+        EXPECT_EQ(bench.pop->GetToTitleFlg(), !retry);
+    }
+}
+
 TEST(FinishPop, RanksTheGameJustPlayedAndLeadsBackToTheTitle) {
     Harness game;
     game.saveProgress(12);

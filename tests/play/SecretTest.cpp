@@ -50,7 +50,7 @@ TEST(Secret, IsSavedAtOnceHoldsTheBoardDuringItsShowAndIsNeverLookedForAgain) {
 }
 
 TEST(Secret, ComesBeforeTheClearThatTheSameSlideMakes) {
-    StageGame game({{"かば", "きりん"}, {"か.き", "ばり.", ".ん."}, "かき"});
+    StageGame game(SECRET_AT_THE_CLEAR);
     spellSecret(game, {{2, 0}, LEFTWARD});
     EXPECT_EQ(game.plates(), "__ ___");
     EXPECT_EQ(game.state(), PlayScene::State::STATE_PLAYING);
@@ -58,6 +58,38 @@ TEST(Secret, ComesBeforeTheClearThatTheSameSlideMakes) {
     EXPECT_EQ(game.plates(), "かば きりん");
     EXPECT_EQ(game.stage().frameRate(), 24);
     EXPECT_EQ(game.sdks().analytics.events, QStringList({"secretGet_stageNo_7", "stageNo_7_clear"}));
+}
+
+TEST(Secret, APopUpOpenedDuringItsShowIsClosedByTheClearAndStaysOutOfItsPicture) {
+    const auto clearPicture = [](const QString& opener) {
+        StageGame game(SECRET_AT_THE_CLEAR);
+        spellSecret(game, {{2, 0}, LEFTWARD});
+        game.tap(opener);
+        game.waitUntil("the party", [&] { return game.isShown("ClearAnime"); });
+        EXPECT_EQ(game.isShown("helpPop"), opener == "hintButton");
+        EXPECT_EQ(game.isShown("ToSelectPop"), opener == "backStageSelectButton");
+        game.waitUntil("the cleared board", [&] { return game.isShown("altImage"); });
+        EXPECT_FALSE(game.isShown("helpPop") || game.isShown("ToSelectPop"));
+        return game.shown<Bitmap>("altImage.card.picture").picture->toImage();
+    };
+    const QImage uncovered = clearPicture("volumeSelectButton");
+    EXPECT_TRUE(clearPicture("hintButton") == uncovered);
+    EXPECT_TRUE(clearPicture("backStageSelectButton") == uncovered);
+}
+
+TEST(Secret, ItsPictureSwellsAtTheBoardsEdgeWithoutLeavingTheScreen) {
+    const std::pair<QStringList, SolutionSlide> cases[] = {
+        {{"か.#.", "#き..", "ば.りん", "...."}, SECRET_SLIDE},
+        {{"#..か", "#.き.", "ば.りん", "...."}, {{2, 1}, RIGHTWARD}}};
+    for (const auto& [rows, slide] : cases) {
+        StageGame game({WITH_A_SECRET.names, rows, WITH_A_SECRET.secret});
+        spellSecret(game, slide);
+        game.waitUntil("the picture", [&] { return game.isShown("secretBmp"); });
+        game.frames(6);
+        const QRectF swollen = game.shown<Bitmap>("secretBmp").globalBounds();
+        EXPECT_GE(swollen.left(), 0);
+        EXPECT_LE(swollen.right(), Stage::WIDTH);
+    }
 }
 
 TEST(Secret, ItsShowSurvivesASuspensionInEveryFrame) {

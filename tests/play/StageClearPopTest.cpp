@@ -125,11 +125,9 @@ TEST(StageClearPop, OffersInstagramOnlyWhereItIsInstalled) {
     }
 }
 
-TEST(StageClearPop, LeavesOnlyAfterItsOpeningAndStartsTheFadedMusicAgain) {
+TEST(StageClearPop, LeavesOnlyAfterItsOpening) {
     for (const bool retry : {true, false}) {
         ClearBench bench(AdServer::Up);
-        bench.main().soundMaster.playBGM("MainBGM3");
-        bench.main().soundMaster.stopFadeBGM(400);
         int closes = 0;
         const Subscription listener =
             bench.stage().addEventListener("CLR_POP_CLOSE_EVENT", [&] { ++closes; });
@@ -139,11 +137,9 @@ TEST(StageClearPop, LeavesOnlyAfterItsOpeningAndStartsTheFadedMusicAgain) {
         bench.waitUntil("the buttons", [&] { return bench.pop->currentFrame() == 67; });
         bench.tap(bench.shown(button));
         EXPECT_TRUE(bench.main().isLoadingFrameFin());
-        EXPECT_FALSE(bench.audio().sounding("MainBGM3"));
 
         bench.tap(button);
         EXPECT_FALSE(bench.adIsShown());
-        EXPECT_TRUE(bench.audio().sounding("MainBGM3"));
         bench.waitForScene();
         EXPECT_EQ(closes, 1);
         EXPECT_EQ(bench.pop->GetRetryFlg(), retry);
@@ -152,20 +148,24 @@ TEST(StageClearPop, LeavesOnlyAfterItsOpeningAndStartsTheFadedMusicAgain) {
     }
 }
 
-TEST(StageClearPop, RetryPlaysTheSameStageAfreshAndTheOtherButtonLeavesIt) {
+TEST(StageClearPop, RetryPlaysTheSameStageAfreshAndBothButtonsBringTheMusicBack) {
     Harness game;
     StagePlayer player(game);
     game.start();
     player.enter(2);
     player.solve();
+    EXPECT_FALSE(game.audio().sounding("MainBGM3"));
     game.tap("stageClearPop.uiset.retryButton");
+    EXPECT_TRUE(game.audio().sounding("MainBGM3"));
     game.waitForScene();
     EXPECT_EQ(game.main().pro.getCurStageNo(), 2);
     EXPECT_EQ(player.board().movesTotal(), 0);
     EXPECT_FALSE(game.isShown("stageClearPop"));
 
     player.solve();
+    EXPECT_FALSE(game.audio().sounding("MainBGM3"));
     game.tap("stageClearPop.uiset.toSelectButton");
+    EXPECT_TRUE(game.audio().sounding("MainBGM3"));
     game.waitForScene();
     EXPECT_FALSE(game.isIn<PlayScene>());
 }

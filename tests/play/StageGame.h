@@ -37,6 +37,8 @@ struct StageText {
 inline const StageText CAT_AND_DOG{{"ねこ", "いぬ"}, {"ねこ#", "い.ぬ", "..#"}};
 /// Nothing reads, until the secret does when き goes up.
 inline const StageText WITH_A_SECRET{{"かば", "きりん"}, {"か.#.", "#き..", "ば.りん", "...."}, "かき"};
+/// When き goes left, both names and the secret read at once.
+inline const StageText SECRET_AT_THE_CLEAR{{"かば", "きりん"}, {"か.き", "ばり.", ".ん."}, "かき"};
 
 /// The game in stage 7, whose file is the test's own, with a video ready and analytics on. All other stage
 /// files are missing.

@@ -23,6 +23,10 @@ constexpr QChar LONG_VOWEL_MARK = u'ー';
 constexpr QPointF SMALL_KANA_SHIFT(0.1, -0.14);
 constexpr double LARGEST_STRIP_LETTER = 92;
 constexpr int DOWNWARD_TURN = 90;
+/// A freed secret swells a little, and even then must not reach from the board's edge past the screen's.
+constexpr QSizeF RIGHTWARD_SECRET_SIZE(316, 240);
+constexpr QSizeF DOWNWARD_SECRET_SIZE(186, 316);
+constexpr double WIDEST_SECRET_DRAWING = 280;
 
 QJsonArray stripLetters(const QString& word, bool downward, double pitch) {
     QJsonArray letters;
@@ -54,6 +58,17 @@ DerivedSymbol stripFaceOf(const SymbolWord& subject, bool downward) {
              {"letters", stripLetters(subject.word, downward, pitch)}}};
 }
 
+DerivedSymbol freedSecretOf(const SymbolWord& secret, bool downward) {
+    const QSizeF size = downward ? DOWNWARD_SECRET_SIZE : RIGHTWARD_SECRET_SIZE;
+    return {"FreedSecret",
+            {{"stem", secret.stem},
+             {"size", QJsonArray{size.width(), size.height()}},
+             {"middleX", size.width() / 2},
+             {"middleY", size.height() / 2},
+             {"width", std::min(size.width(), WIDEST_SECRET_DRAWING)},
+             {"turn", downward ? DOWNWARD_TURN : 0}}};
+}
+
 } // namespace
 
 std::optional<DerivedSymbol> deriveStripArt(const QString& symbol) {
@@ -63,7 +78,7 @@ std::optional<DerivedSymbol> deriveStripArt(const QString& symbol) {
     }
     const auto secret = SymbolWord::of(symbol, {}, downward ? u"_s_V" : u"_s_H");
     if (secret && secret->isSecret()) {
-        return DerivedSymbol{"FreedSecret", {{"stem", secret->stem}, {"turn", downward ? DOWNWARD_TURN : 0}}};
+        return freedSecretOf(*secret, downward);
     }
     return std::nullopt;
 }

@@ -98,21 +98,19 @@ void BlockBoard::land() {
     checkCompleteName();
 }
 
-bool BlockBoard::checkCompleteName(bool notEraseFlg) {
+void BlockBoard::checkCompleteName() {
     if (secretPos_) {
-        return false;
+        return;
     }
     const auto ignorePos = slide_ ? std::optional(slide_->from) : std::nullopt;
     const Recognition read = recognise(blocks_.letters(), parameters_.rules, ignorePos);
-    showMarks(read, notEraseFlg);
-    const bool allMarked = read.allMarked && !read.names.empty();
-    if (allMarked && !ignorePos) {
+    showMarks(read);
+    if (read.allMarked && !read.names.empty() && !ignorePos) {
         onAllMarked.notify();
     }
-    return allMarked;
 }
 
-void BlockBoard::showMarks(const Recognition& read, bool notEraseFlg) {
+void BlockBoard::showMarks(const Recognition& read) {
     blocks_.initIsCompleteName();
     secretPos_ = read.secret;
     onMarksCleared.notify();
@@ -120,22 +118,19 @@ void BlockBoard::showMarks(const Recognition& read, bool notEraseFlg) {
         onNameMarked.notify(*read.secret);
     }
     for (const WordRun& name : read.names) {
-        displayNameObject(name, notEraseFlg);
+        displayNameObject(name);
     }
 }
 
-void BlockBoard::displayNameObject(const WordRun& name, bool notEraseFlg) {
-    const bool marks = parameters_.rules.catchMode == CatchMode::CATCH_MARK_ALL;
+void BlockBoard::displayNameObject(const WordRun& name) {
     for (const PositionIndex cell : name.cells()) {
-        if (marks || notEraseFlg) {
+        if (parameters_.rules.catchMode == CatchMode::CATCH_MARK_ALL) {
             blocks_.at(cell)->charBlock->isCompleteName = true;
         } else {
             blocks_.removeBlock(cell);
         }
     }
-    if (marks || !notEraseFlg) {
-        onNameMarked.notify(name);
-    }
+    onNameMarked.notify(name);
 }
 
 void BlockBoard::shuffleBlocks(Random& random) {
@@ -149,7 +144,7 @@ void BlockBoard::shuffleBlocks(Random& random) {
         read = recognise(grid, parameters_.rules);
     } while ((read.secret || !read.names.empty()) && ++swaps != parameters_.shuffleCap);
     read.secret.reset();
-    showMarks(read, true);
+    showMarks(read);
 }
 
 void BlockBoard::finishSecret() {

@@ -51,10 +51,11 @@ public:
     void blockCtrl();
     void soundCtrl();
 
-    /// Reads the board, leaving out a block that slides, and says whether every other letter block is in a
-    /// name. With notEraseFlg, CATCH_ERASE_FIRST only flags the name. Does nothing while secretPos() is set.
-    bool checkCompleteName(bool notEraseFlg = false);
-    /// Exchanges random cells until nothing reads. It catches no name and finds no secret.
+    /// Reads the board, leaving out a block that slides, and reports what it finds. Does nothing while
+    /// secretPos() is set.
+    void checkCompleteName();
+    /// Exchanges random cells until nothing reads. A name that still reads at shuffleCap counts; a secret
+    /// does not.
     void shuffleBlocks(Random& random);
 
     /// The secret word that has just been read. Checks and presses wait until finishSecret().
@@ -87,8 +88,8 @@ private:
     void onDownField(const PointerEvent& event);
     void startSlide(const Swipe& swipe);
     void land();
-    void showMarks(const Recognition& read, bool notEraseFlg);
-    void displayNameObject(const WordRun& name, bool notEraseFlg);
+    void showMarks(const Recognition& read);
+    void displayNameObject(const WordRun& name);
 
     Parameters parameters_;
     const Clock& clock_;

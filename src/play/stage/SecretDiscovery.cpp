@@ -69,6 +69,7 @@ void SecretDiscovery::freePicture() {
     secretBmp2_ = secretBmpMC_->emplaceChild<Bitmap>(library.findPicture(plain), Bitmap::CENTER);
     secretBmp2_->alpha = 0;
     secretBmp_ = secretBmpMC_->emplaceChild<Bitmap>(library.findPicture(laidOut), Bitmap::CENTER);
+    secretBmp_->name = "secretBmp";
     secretBmpMC_->setPosition(stripArea_.center());
     secretBmpMC_->inputEnabled = false;
     secretBmpMC_->scaleIsAnimated = true;
