@@ -14,7 +14,7 @@ constexpr QPointF TIME_BONUS_PLACE(320, 127);
 } // namespace
 
 CatchEffects::CatchEffects(MovieClip& scene, QPointF origin, const QStringList& names)
-    : origin_(origin), pictureLayer_(std::make_shared<Sprite>()),
+    : origin_(origin), pictureLayer_(std::make_shared<Sprite>()), backstage_(scene.emplaceChild<Backstage>()),
       timeAddAnime_(scene.library().clip("TimeAddAnime")) {
     Library& library = scene.library();
     const auto addOverlay = [&scene](const std::shared_ptr<Sprite>& overlay, const QString& marker) {
@@ -36,6 +36,15 @@ CatchEffects::CatchEffects(MovieClip& scene, QPointF origin, const QStringList& 
     }
     timeAddAnime_->setPosition(TIME_BONUS_PLACE);
     addOverlay(timeAddAnime_, "layerDummy5");
+}
+
+void CatchEffects::standBy(const QStringList& targets) {
+    backstage_->clear();
+    for (const QString& name : targets) {
+        for (const StringDir dir : STRING_DIRS) {
+            backstage_->add(completeBitmapDatas_.at({name, dir}));
+        }
+    }
 }
 
 void CatchEffects::show(const WordRun& caught, int bonusSeconds) {

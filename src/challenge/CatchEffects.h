@@ -2,6 +2,7 @@
 
 #include "play/board/WordRun.h"
 #include "runtime/clip/MovieClip.h"
+#include "runtime/display/Backstage.h"
 
 #include <array>
 #include <map>
@@ -16,6 +17,9 @@ public:
     /// Makes the catch pictures of all these names. The scene has the markers "layerDummy1" and
     /// "layerDummy5", and the top-left corner of its board at `origin`.
     CatchEffects(MovieClip& scene, QPointF origin, const QStringList& names);
+
+    /// Puts the catch pictures of the current targets backstage.
+    void standBy(const QStringList& targets);
 
     /// The name must be one of those given.
     void show(const WordRun& caught, int bonusSeconds);
@@ -39,6 +43,7 @@ private:
     QPointF origin_;
     /// Holds the pictures that play. The others stay off the stage, where they cost a frame nothing.
     std::shared_ptr<Sprite> pictureLayer_;
+    std::shared_ptr<Backstage> backstage_;
     std::map<std::pair<QString, StringDir>, ClipPtr> completeBitmapDatas_;
     std::vector<Playing> curAnimeNames_;
     std::array<ClipPtr, SCORE_ANIME_NUM> scoreAnimes_;

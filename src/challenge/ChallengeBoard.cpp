@@ -25,6 +25,7 @@ ChallengeBoard::ChallengeBoard(MovieClip& scene, const QStringList& nameList, st
       samples_(scene.clip("sampleField"), pool_.currentDispNames()),
       nameTaken_(board_.onNameMarked.connect([this](const WordRun& caught) { catchName(caught); })) {
     board_.shuffleBlocks(random);
+    effects_.standBy(pool_.currentDispNames());
 }
 
 BlockBoard::Parameters ChallengeBoard::parameters(MovieClip& blockField,
@@ -63,6 +64,7 @@ void ChallengeBoard::catchCtrl() {
         scatterLetters(*next);
     }
     samples_.endCatch(*ended, next);
+    effects_.standBy(pool_.currentDispNames());
     board_.checkCompleteName();
 }
 

@@ -96,9 +96,12 @@ void GameWindow::wake() {
     if (stage_.runDue()) {
         const QTransform toWidget = QTransform::fromScale(1 / devicePixelRatioF(), 1 / devicePixelRatioF());
         const Damage damage = drawStage();
+        QRegion changed;
         for (const QRect& rect : damage.rects()) {
-            update(toWidget.mapRect(QRectF(rect)).toAlignedRect());
+            changed += toWidget.mapRect(QRectF(rect)).toAlignedRect();
         }
+        repaint(changed);
+        renderer_.prepare(stage_);
     }
     setAlarm();
 }

@@ -3,6 +3,7 @@
 #include "play/StageClearPop.h"
 #include "play/board/StartGrid.h"
 #include "root/Main.h"
+#include "runtime/display/Backstage.h"
 
 #include <utility>
 
@@ -28,12 +29,18 @@ PlayScene::PlayScene()
       rules_(StageRules::of(stageData_.getTroutType(), main.pro.getCurStageNo())),
       progress_(so, main.pro, main.myFireBase), board_(*this, createBlockData(stageData_, rules_),
                                                        loadStageData(), main.stage.clock(), main.soundMaster),
-      strips_(*this, board_.origin()), samples_(clip("sampleField"), stageData_.getNames()),
+      strips_(*this, board_.origin(), stageData_.getNames() + QStringList{stageData_.getSecretName()}),
+      samples_(clip("sampleField"), stageData_.getNames()),
       secretWindow_(*this, stageData_.getSecretName(), progress_.isSecretFound()), moves_(*this, rules_),
       hints_(*this, progress_, samples_, secretWindow_),
       stageClearPop_(install<StageClearPop>("stageClearPop")),
       toSelectPop_(*this, "ToSelectPop", "layerDummy4") {
     connectParts();
+    const auto backstage = emplaceChild<Backstage>();
+    backstage->add(library().clip("ClearAnime"));
+    if (!progress_.isSecretFound()) {
+        SecretDiscovery::standBy(*backstage, library(), stageData_.getSecretName());
+    }
     if (stageData_.getPlacement()) {
         board_.checkCompleteName();
     } else {
@@ -217,6 +224,7 @@ void PlayScene::startClear() {
     main.setFrameRate(MENU_FRAME_RATE);
     board_.hideMovedAnime();
     stageClearPop_.setClearImage(takeClearPicture());
+    stageClearPop_.setSamples(stageData_.getNames());
     progress_.saveClear(rules_.clearLevel(board_.movesTotal()));
     hints_.dismiss();
 
@@ -245,7 +253,6 @@ void PlayScene::showClearPop() {
     // A question asked during the party would stay open over the result.
     toSelectPop_.close();
     stageClearPop_.setClearLevel(rules_.clearLevel(board_.movesTotal()));
-    stageClearPop_.setSamples(stageData_.getNames());
     stageClearPop_.startShowPop();
     gameState_ = State::STAGE_WAIT_END;
     main.ad_footer._stop();

@@ -2,6 +2,7 @@
 
 #include "data_type/WordTable.h"
 #include "runtime/Library.h"
+#include "runtime/display/Backstage.h"
 
 namespace tobuna {
 
@@ -11,6 +12,9 @@ Sample::Sample(Library& library, const QString& word, double scale)
       bitmap_(emplaceChild<Bitmap>(silhouette_, Bitmap::BOTTOM_CENTER)),
       plate_(emplaceChild<LetterPlate>(library, word)) {
     bitmap_->setScale(scale);
+    const auto found = std::make_shared<Bitmap>(picture_);
+    found->setScale(scale);
+    emplaceChild<Backstage>()->add(found);
 }
 
 } // namespace tobuna

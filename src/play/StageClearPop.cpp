@@ -4,6 +4,7 @@
 #include "play/board/StageRules.h"
 #include "root/FramedPicture.h"
 #include "root/Main.h"
+#include "runtime/display/Backstage.h"
 
 namespace tobuna {
 namespace {
@@ -40,6 +41,12 @@ void skipToEnd(MovieClip& clip) {
 } // namespace
 
 StageClearPop::StageClearPop() : ResultPop("StageClearPop", CLR_POP_CLOSE_EVENT_NAME) {}
+
+void StageClearPop::setClearImage(PicturePtr picture) {
+    clearImage_ = std::move(picture);
+    emplaceChild<Backstage>()->add(
+        std::make_shared<FramedPicture>(library(), clearImage_, CLEAR_FALLBACK_TOP, adSlot.frameHeight()));
+}
 
 void StageClearPop::setClearLevel(int level) {
     level_ = level;

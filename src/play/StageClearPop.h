@@ -13,7 +13,7 @@ public:
     StageClearPop();
 
     /// The picture of the cleared board.
-    void setClearImage(PicturePtr picture) { clearImage_ = std::move(picture); }
+    void setClearImage(PicturePtr picture);
     /// The stars earned, 1 to 3.
     void setClearLevel(int level);
     /// The stage's names, from left to right. There are slots for four.

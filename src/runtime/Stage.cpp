@@ -6,21 +6,6 @@
 #include <cmath>
 
 namespace tobuna {
-namespace {
-
-/// Children come before their parent, so that a child which the parent's action starts shows its first frame.
-void collectPlayingClips(const Sprite& holder, std::vector<std::shared_ptr<MovieClip>>& playing) {
-    for (const auto& object : holder.children()) {
-        if (auto* sprite = dynamic_cast<Sprite*>(object.get())) {
-            collectPlayingClips(*sprite, playing);
-            if (auto* clip = dynamic_cast<MovieClip*>(sprite); clip && clip->isPlaying()) {
-                playing.emplace_back(object, clip);
-            }
-        }
-    }
-}
-
-} // namespace
 
 Stage::Stage(const Clock& clock, const QString& assetsDir)
     : clock_(clock), timers_(clock), library_(assetsDir), pointer_(*this),
@@ -76,7 +61,9 @@ std::optional<Millis> Stage::nextDue() const {
 
 void Stage::advanceFrame() {
     std::vector<std::shared_ptr<MovieClip>> playing;
-    collectPlayingClips(*this, playing);
+    // Children come before their parent, so that a child which the parent's action starts shows its first
+    // frame.
+    collectPlayingClips(playing);
     for (const auto& clip : playing) {
         clip->advance();
     }

@@ -58,7 +58,10 @@ void playThrough(benchmark::State& state) {
     for (auto _ : state) {
         Harness game;
         game.settings.useServer({});
-        game.afterFrame = [&] { game.screenshot(); };
+        game.afterFrame = [&] {
+            game.draw();
+            game.prepareDrawing();
+        };
         game.start();
         playEveryStage(game);
         state.counters["pss_MiB"] = pssMiB({QCoreApplication::applicationPid()});

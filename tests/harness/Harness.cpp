@@ -156,8 +156,15 @@ DisplayObject* Harness::findShown(const QString& path) {
 }
 
 const QImage& Harness::screenshot() {
-    run_->renderer.render(stage(), stage().displayedArea(), device.info().screen);
+    draw();
+    draw();
+    run_->renderer.prepare(stage(), std::chrono::minutes(1));
+    draw();
     return run_->renderer.canvas();
+}
+
+void Harness::draw() {
+    run_->renderer.render(stage(), stage().displayedArea(), device.info().screen);
 }
 
 void Harness::tap(QPointF point) {

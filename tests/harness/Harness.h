@@ -91,8 +91,11 @@ public:
         return dynamic_cast<T&>(requireShown(path));
     }
 
-    /// Draws the screen as the window would, at the device's resolution.
+    /// The screen at the device's resolution, as sharp as the window would have it after a moment.
     const QImage& screenshot();
+    /// What the window does for each frame, and then in its spare time.
+    void draw();
+    void prepareDrawing() { run_->renderer.prepare(stage()); }
 
     // Touching, in stage coordinates
 

@@ -134,7 +134,7 @@ TEST(BrokenStage, WithoutItsFileItIsNeverClearedAndCanBeLeft) {
 
 TEST(BrokenStage, WordsWithoutPicturesArePlayedLikeAnyOthers) {
     StageGame game({{"ぷぽ", "べ゛"}, {"ぷ.ぽ", ".べ.", ".゛."}, "ぷべ"});
-    game.afterFrame = [&] { game.screenshot(); };
+    game.afterFrame = [&] { game.draw(); };
     game.player.play({{{1, 1}, UPWARD}, {{1, 0}, DOWNWARD}, {{2, 0}, LEFTWARD}});
     game.waitUntil("the pop-up", [&] { return game.state() == STAGE_WAIT_END; });
     EXPECT_EQ(game.entry(keys::stageStatusesSec), Pro::SECRET_STATUS_FOUND);

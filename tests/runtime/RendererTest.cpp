@@ -4,7 +4,9 @@
 #include "runtime/Library.h"
 #include "runtime/ScratchAssets.h"
 #include "runtime/clip/MovieClip.h"
+#include "runtime/display/Backstage.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/picture/CompositePicture.h"
 
 #include <gmock/gmock.h>
 
@@ -24,6 +26,12 @@ constexpr auto YARD = R"({"children": [
 class RendererTest : public testing::Test {
 protected:
     Damage draw(int side = 100) { return renderer.render(*yard, {0, 0, 100, 100}, {side, side}); }
+    void settle(Renderer& some, int side = 100) const {
+        for (int frame = 0; frame < 3; ++frame) {
+            some.render(*yard, {0, 0, 100, 100}, {side, side});
+            some.prepare(*yard, std::chrono::minutes(1));
+        }
+    }
     QRgb pixel(int x, int y) {
         draw();
         return renderer.canvas().pixel(x, y);
@@ -67,8 +75,7 @@ TEST_F(RendererTest, AnObjectThatHasStoppedGrowingIsSharpOnADenseScreen) {
     square.mask.reset();
     draw(300);
     group.setScale(1.2);
-    draw(300);
-    draw(300);
+    settle(renderer, 300);
     EXPECT_EQ(renderer.canvas().pixel(113, 150), RED);
     EXPECT_EQ(renderer.canvas().pixel(114, 150), BLUE);
 }
@@ -95,14 +102,38 @@ TEST_F(RendererTest, PiecemealDrawingEndsAsDrawingAfreshWould) {
             [&] { one->removeFromParent(); },
         };
         changes[below(std::size(changes))]();
-        draw();
-        draw();
-
         Renderer fresh;
-        fresh.render(*yard, {0, 0, 100, 100}, {100, 100});
-        fresh.render(*yard, {0, 0, 100, 100}, {100, 100});
+        settle(renderer);
+        settle(fresh);
         ASSERT_TRUE(renderer.canvas() == fresh.canvas()) << "after change " << step;
     }
+}
+
+TEST_F(RendererTest, WhatIsHiddenOrBackstageIsPaintedInTheSpareTimeAndNotAgain) {
+    int paintings = 0;
+    const auto counted = [&] {
+        return std::make_shared<Bitmap>(std::make_shared<CompositePicture>(QSizeF(10, 10), [&] {
+            ++paintings;
+            return DrawList();
+        }));
+    };
+    const auto hidden = counted();
+    const auto waiting = counted();
+    hidden->scaleIsAnimated = true;
+    hidden->setScale(0);
+    yard->addChild(hidden);
+    yard->emplaceChild<Backstage>()->add(waiting);
+    draw();
+    EXPECT_EQ(paintings, 0);
+    settle(renderer);
+    EXPECT_EQ(paintings, 2);
+
+    yard->addChild(waiting);
+    for (const double scale : {0.2, 1.1, 1.0, 1.0}) {
+        hidden->setScale(scale);
+        draw();
+    }
+    EXPECT_EQ(paintings, 2);
 }
 
 TEST_F(RendererTest, ASnapshotKeepsWhatWasShownWhenItWasTaken) {

@@ -2,6 +2,7 @@
 
 #include "play/board/Cells.h"
 #include "play/board/Strip.h"
+#include "runtime/display/Backstage.h"
 
 #include <algorithm>
 
@@ -20,18 +21,22 @@ double blinkOpacity(int count) {
 
 } // namespace
 
-NameStrips::NameStrips(MovieClip& scene, QPointF origin) : library_(scene.library()), origin_(origin) {
+NameStrips::NameStrips(MovieClip& scene, QPointF origin, const QStringList& words) : origin_(origin) {
+    const auto backstage = scene.emplaceChild<Backstage>();
+    for (const QString& word : words) {
+        for (const StringDir dir : STRING_DIRS) {
+            const PicturePtr picture = stripPicture(scene.library(), word, dir);
+            completeBitmapDatas_[{word, dir}] = picture;
+            backstage->add(std::make_shared<Bitmap>(picture));
+        }
+    }
     layer_->name = "strips";
     layer_->inputEnabled = false;
     scene.addChildBelow(layer_, scene.child("layerDummy1"));
 }
 
 void NameStrips::show(const WordRun& run) {
-    PicturePtr& picture = completeBitmapDatas_[{run.word, run.dir}];
-    if (!picture) {
-        picture = stripPicture(library_, run.word, run.dir);
-    }
-    const auto strip = layer_->emplaceChild<Bitmap>(picture);
+    const auto strip = layer_->emplaceChild<Bitmap>(completeBitmapDatas_.at({run.word, run.dir}));
     strip->name = run.word;
     strip->setPosition(origin_ + cornerOf(run.first));
     runs_.push_back(run);

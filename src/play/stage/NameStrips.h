@@ -13,9 +13,9 @@ namespace tobuna {
 class NameStrips {
 public:
     /// The strips lie below the scene's marker "layerDummy1"; `origin` is the board's.
-    NameStrips(MovieClip& scene, QPointF origin);
+    NameStrips(MovieClip& scene, QPointF origin, const QStringList& words);
 
-    /// Lays a strip over the run. A word without a stem gets one that draws nothing.
+    /// Lays a strip over the run of one of the words. A word without a stem gets one that draws nothing.
     void show(const WordRun& run);
     /// Takes every strip away and stops the blink.
     void clear();
@@ -30,10 +30,8 @@ public:
     std::shared_ptr<DisplayObject> latest() const { return layer_->children().back(); }
 
 private:
-    Library& library_;
     QPointF origin_;
     std::shared_ptr<Sprite> layer_ = std::make_shared<Sprite>();
-    /// Kept, so that a strip's pixels outlast the checks of a slide.
     std::map<std::pair<QString, StringDir>, PicturePtr> completeBitmapDatas_;
     std::vector<WordRun> runs_;
     int compBmpAnimeCnt_ = 0;

@@ -36,6 +36,13 @@ SecretDiscovery::SecretDiscovery(MovieClip& scene, SecretWindow& window, WordRun
     window_.hideHintButton();
 }
 
+void SecretDiscovery::standBy(Backstage& backstage, Library& library, const QString& word) {
+    backstage.add(library.clip("SecretFindChar"));
+    for (const char* suffix : {"_s", "_s_H", "_s_V"}) {
+        backstage.add(std::make_shared<Bitmap>(library.findPicture(WordTable::stemOf(word) + suffix)));
+    }
+}
+
 bool SecretDiscovery::secretFindAnime() {
     if (!secretBmpMC_) {
         // A video's start cuts a frame step short, so the label itself may have gone by.

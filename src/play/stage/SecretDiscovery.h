@@ -2,6 +2,7 @@
 
 #include "play/board/WordRun.h"
 #include "play/stage/SecretWindow.h"
+#include "runtime/display/Backstage.h"
 
 namespace tobuna {
 
@@ -12,6 +13,9 @@ public:
     /// Starts the show. `origin` is the board's, and `strip` lies over the run.
     SecretDiscovery(MovieClip& scene, SecretWindow& window, WordRun run, QPointF origin,
                     std::shared_ptr<DisplayObject> strip);
+
+    /// Puts what the show for this word needs backstage.
+    static void standBy(Backstage& backstage, Library& library, const QString& word);
 
     /// The step of a frame. True in the last, which takes the show off the scene and leaves the picture in
     /// the window.

@@ -12,8 +12,9 @@ namespace {
 void placeChild(DisplayObject& object, const ChildDefinition& definition) {
     object.name = definition.name;
     object.colorTransform = definition.colorTransform;
-    object.scaleIsAnimated =
-        std::any_of(definition.tracks.begin(), definition.tracks.end(), std::mem_fn(&Track::scales));
+    object.scaleIsAnimated = std::ranges::any_of(definition.tracks, &Track::scales);
+    object.rotationIsAnimated =
+        std::ranges::count(definition.tracks, Property::Rotation, &Track::property) > 0;
     for (const auto& [property, value] : definition.placement) {
         setProperty(object, property, value);
     }
@@ -90,6 +91,13 @@ void MovieClip::gotoAndStop(int frame) {
 void MovieClip::advance() {
     if (playing_) {
         jumpTo(frame_ % totalFrames() + 1);
+    }
+}
+
+void MovieClip::collectPlayingClips(std::vector<std::shared_ptr<MovieClip>>& playing) {
+    Sprite::collectPlayingClips(playing);
+    if (playing_) {
+        playing.emplace_back(shared_from_this(), this);
     }
 }
 

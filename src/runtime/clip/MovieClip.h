@@ -35,6 +35,7 @@ public:
 
     /// The stage's step for a clip that plays.
     void advance();
+    void collectPlayingClips(std::vector<std::shared_ptr<MovieClip>>& playing) override;
 
     /// The child clip at a path of names; throws AssetError when there is none.
     MovieClip& clip(const QString& path) const { return child<MovieClip>(path); }

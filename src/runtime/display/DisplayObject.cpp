@@ -47,6 +47,10 @@ PicturePtr DisplayObject::snapshot(const QRectF& area, const QColor& background)
 }
 
 void DisplayObject::draw(DrawList& list, const DrawState& parentState) const {
+    if (parentState.foresight) {
+        foresee(list, parentState);
+        return;
+    }
     if (!visible || alpha <= 0 || scaleX == 0 || scaleY == 0) {
         return;
     }
@@ -64,6 +68,15 @@ void DisplayObject::draw(DrawList& list, const DrawState& parentState) const {
             return;
         }
     }
+    drawContent(list, state);
+}
+
+void DisplayObject::foresee(DrawList& list, DrawState state) const {
+    state.transform.rotate(rotationIsAnimated ? 0 : rotation);
+    if (!scaleIsAnimated) {
+        state.transform.scale(scaleX, scaleY);
+    }
+    state.colors = colorTransform.then(state.colors);
     drawContent(list, state);
 }
 

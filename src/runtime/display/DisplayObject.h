@@ -8,6 +8,7 @@
 
 namespace tobuna {
 
+class MovieClip;
 class Sprite;
 
 /// A node of the display tree. Its properties are plain fields: the renderer finds what changed by itself.
@@ -34,6 +35,8 @@ public:
     std::weak_ptr<const DisplayObject> mask;
     /// A timeline drives the scale around 1, so the renderer keeps the pixels of scale 1 meanwhile.
     bool scaleIsAnimated = false;
+    /// The same for a rotation, around 0.
+    bool rotationIsAnimated = false;
 
     QPointF position() const { return {x, y}; }
     void setPosition(QPointF point);
@@ -72,11 +75,16 @@ public:
     /// takes none itself and answers with its parent.
     Sprite* hitTest(QPointF pointInParent);
 
+    /// Appends the clips that are playing here, each after those inside it.
+    virtual void collectPlayingClips(std::vector<std::shared_ptr<MovieClip>>& /*playing*/) {}
+
 protected:
     virtual Sprite* hitContent(QPointF point);
 
 private:
     friend class Sprite;
+
+    void foresee(DrawList& list, DrawState state) const;
 
     Sprite* parent_ = nullptr;
 };

@@ -17,6 +17,8 @@ struct DrawState {
     std::optional<QRectF> clip;
     /// The scale without what timelines add to it: where a pop-up will be once it has settled.
     double restScale = 1;
+    /// List what may come to be drawn: hidden objects too, and everything as it will be at rest.
+    bool foresight = false;
 
     bool operator==(const DrawState&) const = default;
 };

@@ -31,19 +31,19 @@ RasterCache::EntryPtr RasterCache::exact(const DrawItem& item, bool make) {
     return make ? add(item, shape) : nullptr;
 }
 
-RasterCache::EntryPtr RasterCache::approximate(const DrawItem& item) {
+RasterCache::EntryPtr RasterCache::approximate(const DrawItem& item, bool make) {
     // The scale at rest is preferred: those pixels will be wanted anyway when the motion ends.
     const double shown = scaleOf(item.state.transform);
     const double wanted = shown > item.state.restScale * MOST_ENLARGEMENT ? shown : item.state.restScale;
     for (const EntryPtr& entry : entriesOf(item.picture)) {
-        const double scale = entry->shape.m11();
-        const bool upright = entry->shape == QTransform::fromScale(scale, scale);
+        const double scale = scaleOf(entry->shape);
+        const bool undistorted = qFuzzyCompare(std::abs(entry->shape.determinant()), scale * scale);
         const bool nearEnough = scale * MOST_ENLARGEMENT >= wanted && scale <= wanted * MOST_REDUCTION;
-        if (upright && nearEnough && entry->colors == item.state.colors) {
+        if (undistorted && nearEnough && entry->colors == item.state.colors) {
             return used(entry);
         }
     }
-    return add(item, QTransform::fromScale(wanted, wanted));
+    return make ? add(item, QTransform::fromScale(wanted, wanted)) : nullptr;
 }
 
 void RasterCache::trim(std::int64_t budgetBytes) {

@@ -23,8 +23,8 @@ public:
     /// Pixels that show the item with no resampling; null when none are kept and `make` is false.
     EntryPtr exact(const DrawItem& item, bool make);
 
-    /// Upright pixels to resample for an item whose scale or turn is changing from frame to frame.
-    EntryPtr approximate(const DrawItem& item);
+    /// Pixels that are near enough to resample for the item; null when none are kept and `make` is false.
+    EntryPtr approximate(const DrawItem& item, bool make);
 
     /// Ends a frame. Pixels that a caller still holds are never dropped.
     void trim(std::int64_t budgetBytes);

@@ -2,9 +2,11 @@
 
 #include "runtime/render/Viewport.h"
 
+#include <QDeadlineTimer>
 #include <QPainter>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace tobuna {
 namespace {
@@ -42,12 +44,17 @@ Damage Renderer::render(const DisplayObject& root, const QRectF& area, QSize pix
         placed_.clear();
         cache_ = {};
     }
-    const QTransform view = showAll(area, pixels);
+    view_ = showAll(area, pixels);
     DrawList items;
-    items.reserve(placed_.size());
-    root.draw(items, {.transform = view, .restScale = view.m11()});
+    items.reserve(items_.size());
+    root.draw(items, {.transform = view_, .restScale = view_.m11()});
+    if (!resized && items == items_ && std::ranges::none_of(placed_, &Placed::resampled)) {
+        return {};
+    }
+    items_ = std::move(items);
+    prepared_ = false;
 
-    Damage damage = update(std::move(items));
+    Damage damage = update();
     if (resized) {
         damage.add(canvas_.rect());
     }
@@ -57,11 +64,52 @@ Damage Renderer::render(const DisplayObject& root, const QRectF& area, QSize pix
             paint(painter, rect);
         }
     }
-    cache_.trim(RASTER_BUDGET_CANVASES * canvas_.sizeInBytes());
+    cache_.trim(rasterBudget());
     return damage;
 }
 
-Damage Renderer::update(DrawList items) {
+void Renderer::prepare(const DisplayObject& root, std::chrono::milliseconds spare) {
+    if (std::exchange(prepared_, true)) {
+        return;
+    }
+    const QDeadlineTimer deadline(spare, Qt::PreciseTimer);
+    DrawList items;
+    for (const Placed& placed : placed_) {
+        if (placed.resampled && placed.settled) {
+            items.push_back(placed.item);
+        }
+    }
+    root.draw(items, {.transform = view_, .foresight = true});
+
+    // Beyond the budget, each picture would only push out another.
+    std::unordered_set<RasterCache::EntryPtr> wanted;
+    std::int64_t room = rasterBudget();
+    for (auto item = items.begin(); item != items.end() && room > 0 && prepared_; ++item) {
+        if (!isWorthKeeping(*item)) {
+            continue;
+        }
+        const RasterCache::EntryPtr entry = cache_.exact(*item, !deadline.hasExpired());
+        if (!entry) {
+            prepared_ = false;
+        } else if (wanted.insert(entry).second) {
+            room -= entry->raster.image.sizeInBytes();
+        }
+    }
+    cache_.trim(rasterBudget());
+}
+
+bool Renderer::isWorthKeeping(const DrawItem& item) const {
+    const QRectF extent = item.state.transform.mapRect(item.picture->paintBounds());
+    return !item.picture->solidColor() && !extent.isEmpty() &&
+           extent.width() * extent.height() <=
+               1.0 * LARGEST_KEPT_CANVASES * canvas_.width() * canvas_.height();
+}
+
+std::int64_t Renderer::rasterBudget() const {
+    return RASTER_BUDGET_CANVASES * canvas_.sizeInBytes();
+}
+
+Damage Renderer::update() {
     std::unordered_map<const void*, const Placed*> gone;
     for (const Placed& placed : placed_) {
         gone.emplace(placed.item.source, &placed);
@@ -70,15 +118,15 @@ Damage Renderer::update(DrawList items) {
     std::vector<Placed> next;
     next.reserve(placed_.size());
     const Placed* topmostUnchanged = placed_.data();
-    for (DrawItem& item : items) {
+    for (const DrawItem& item : items_) {
         const auto found = gone.find(item.source);
         const Placed* before = found == gone.end() ? nullptr : found->second;
-        auto placed = place(std::move(item), before);
+        auto placed = place(item, before);
         if (!placed) {
             continue;
         }
         // An item that used to lie under one that it now covers has changed too.
-        if (before && *before == *placed && before >= topmostUnchanged) {
+        if (before && before->looksLike(*placed) && before >= topmostUnchanged) {
             topmostUnchanged = before;
             gone.erase(found);
         } else {
@@ -93,7 +141,7 @@ Damage Renderer::update(DrawList items) {
     return damage;
 }
 
-std::optional<Renderer::Placed> Renderer::place(DrawItem item, const Placed* before) {
+std::optional<Renderer::Placed> Renderer::place(const DrawItem& item, const Placed* before) {
     if (before && !before->resampled && before->item == item) {
         return *before;
     }
@@ -106,18 +154,18 @@ std::optional<Renderer::Placed> Renderer::place(DrawItem item, const Placed* bef
     if (extent.isEmpty() || placed.pixels.isEmpty()) {
         return std::nullopt;
     }
-    const double largestKept = 1.0 * LARGEST_KEPT_CANVASES * canvas_.width() * canvas_.height();
-    if (!item.picture->solidColor() && extent.width() * extent.height() <= largestKept) {
-        // Sharp pixels are worth making only for a shape that will last longer than this frame.
-        const bool settled = before ? shapeOf(before->item.state.transform) == shapeOf(state.transform)
-                                    : qFuzzyCompare(scaleOf(state.transform), state.restScale);
-        placed.kept = cache_.exact(item, settled);
+    if (isWorthKeeping(item)) {
+        // Sharp pixels are worth making only for a shape that will last longer than this frame, and the frame
+        // waits for them only when there are no others.
+        placed.settled = before ? shapeOf(before->item.state.transform) == shapeOf(state.transform)
+                                : qFuzzyCompare(scaleOf(state.transform), state.restScale);
+        placed.kept = cache_.exact(item, placed.settled && !cache_.approximate(item, false));
         if (!placed.kept) {
-            placed.kept = cache_.approximate(item);
+            placed.kept = cache_.approximate(item, true);
             placed.resampled = true;
         }
     }
-    placed.item = std::move(item);
+    placed.item = item;
     return placed;
 }
 
