@@ -22,9 +22,14 @@ QString findInstallDir() {
 DesktopFiles::DesktopFiles(const QString& storageDir)
     : storageDir_(storageDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                        : QDir(storageDir).absolutePath()),
-      installDir_(findInstallDir()) {
+      installDir_(findInstallDir()), lock_(storageDir_ + "/lock") {
     if (!QDir().mkpath(storageDir_)) {
         throw std::runtime_error("cannot make the data directory " + storageDir_.toStdString());
+    }
+    // A lock that cannot be written, as on a full disk, is left for the store to explain to the player.
+    lock_.setStaleLockTime(0);
+    if (!lock_.tryLock(0) && lock_.error() == QLockFile::LockFailedError) {
+        throw std::runtime_error("the game is already running on " + storageDir_.toStdString());
     }
 }
 

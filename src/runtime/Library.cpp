@@ -8,6 +8,7 @@
 
 #include <QDirIterator>
 #include <QJsonDocument>
+#include <QScopeGuard>
 
 namespace tobuna {
 namespace {
@@ -80,6 +81,11 @@ ClipDefinitionPtr Library::definition(const QString& symbol, const QJsonObject& 
         throw AssetError("no clip \"" + symbol + "\" in the library");
     }
     source->parameters = overlaid(source->parameters, parameters);
+    if (reading_.contains(key)) {
+        clipFile(source->clip).fail("the clip contains itself");
+    }
+    reading_.insert(key);
+    const auto doneReading = qScopeGuard([&] { reading_.remove(key); });
     const JsonNode file = clipFile(source->clip).withParameters(parametersOf(*source));
     ClipDefinitionPtr made = ClipReader(*this, palette_).read(file, symbol);
     definitions_.insert(key, made);

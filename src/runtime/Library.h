@@ -4,6 +4,8 @@
 #include "runtime/clip/ClipDefinition.h"
 #include "runtime/clip/Palette.h"
 
+#include <QSet>
+
 #include <functional>
 
 namespace tobuna {
@@ -61,6 +63,8 @@ private:
     std::map<QString, JsonNode> clipFiles_;
     QHash<QString, PicturePtr> pictures_;
     QHash<QString, ClipDefinitionPtr> definitions_;
+    /// The definitions that are being read, one inside the other.
+    QSet<QString> reading_;
 };
 
 } // namespace tobuna

@@ -100,6 +100,7 @@ TEST(Library, AFaultNamesItsFileAndItsPlace) {
         {R"({"children": [{"box": [1, 1], "fill": "mauve"}]})", "/children/0/fill: unknown colour"},
         {R"({"frames": 2, "children": [{"keys": {"x": [[3, 0]]}}]})",
          "/children/0/keys/x/0/0: expected a label"},
+        {R"({"children": [{"clip": "Bad"}]})", "contains itself"},
         {R"({"actions": {"1": ["jump"]}})", "/actions/1/0: unknown word \"jump\""},
         {R"({"children": [{"text": "$label", "size": 9}]})", "/children/0/text: no value for the parameter"},
     };
