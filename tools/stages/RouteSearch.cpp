@@ -33,6 +33,7 @@ RouteSearch::RouteSearch(const BlockSet& blocks, Judge judge, SearchLimits limit
 std::optional<Route> RouteSearch::run(const LetterGrid& start, const std::vector<Goal>& goals) {
     layout_ = blocks_.layoutOf(start);
     std::vector<int> distances;
+    distances.reserve(goals.size());
     for (const Goal& goal : goals) {
         distances.push_back(goal.distance(layout_));
     }

@@ -12,7 +12,7 @@ public:
     QString footer() const;
     QString rectangle(int width) const;
     QString fullScreen(QSize display) const;
-    QString wall(QSize page) const;
+    QString wall(QSize size) const;
 
     /// The whole number at the end of the descriptor's XML namespace, or 0 when there is none.
     static int runtimeVersion(const QString& appDescriptor);

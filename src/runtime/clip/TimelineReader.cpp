@@ -42,7 +42,7 @@ FrameAction readAction(const JsonNode& node) {
                                          {"hide", Verb::Hide},
                                          {"show", Verb::Show},
                                          {"remove", Verb::Remove}});
-    const FrameAction action{verb, words.value(1), words.value(2).toInt()};
+    FrameAction action{verb, words.value(1), words.value(2).toInt()};
     if (verb == Verb::Play && action.frame < 1) {
         node.fail("expected \"play <child> <frame>\"");
     }

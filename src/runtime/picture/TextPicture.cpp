@@ -63,8 +63,8 @@ void addLetters(QPainterPath& path, const QTextLine& line, QPointF baselineStart
 TextPicture::TextPicture(const QString& text, const TextStyle& style)
     : TextPicture(layOut(text, style), style) {}
 
-TextPicture::TextPicture(Layout layout, const TextStyle& style)
-    : Picture(layout.size), letters_(std::move(layout.letters)), style_(style) {}
+TextPicture::TextPicture(const Layout& layout, const TextStyle& style)
+    : Picture(layout.size), letters_(layout.letters), style_(style) {}
 
 void TextPicture::requireTypefaces() {
     for (const Typeface typeface : {Typeface::Round, Typeface::Hand}) {

@@ -24,7 +24,7 @@ private:
         QSizeF size;
     };
 
-    TextPicture(Layout layout, const TextStyle& style);
+    TextPicture(const Layout& layout, const TextStyle& style);
     static Layout layOut(QString text, const TextStyle& style);
 
     QPainterPath letters_;
