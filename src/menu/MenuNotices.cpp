@@ -5,6 +5,11 @@
 #include "runtime/display/TextField.h"
 
 namespace tobuna {
+namespace {
+
+constexpr int CELEBRATION_START_FRAME = 2;
+
+} // namespace
 
 MenuNotices::MenuNotices(Main& main, StageProgress& progress, Sprite& screen, const QString& layer)
     : main_(main), progress_(progress), screen_(screen), layer_(screen.child(layer)),
@@ -36,7 +41,7 @@ void MenuNotices::openDue() {
         dispChallengeRelPop();
     }
     if (const auto due = std::exchange(celebration_, None); due == AllClearComp) {
-        celebrate("AllClearCompPop");
+        dispAllClearCompPop();
     } else if (due == AllClear) {
         dispAllClearPop();
     }
@@ -44,6 +49,10 @@ void MenuNotices::openDue() {
 
 void MenuNotices::dispChallengeRelPop() {
     challengeRelPop_.show({{"failObj.closeButton", [this] { challengeRelPop_.close(); }}});
+}
+
+void MenuNotices::dispAllClearCompPop() {
+    celebrate("AllClearCompPop");
 }
 
 void MenuNotices::dispAllClearPop() {
@@ -62,7 +71,7 @@ MovieClip& MenuNotices::celebrate(const QString& symbol) {
         main_.soundMaster.playBGM(MAIN_MUSIC.name);
         shown.removeFromParent();
     });
-    pop->gotoAndPlay(2);
+    pop->gotoAndPlay(CELEBRATION_START_FRAME);
     return *pop;
 }
 

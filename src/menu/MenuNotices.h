@@ -23,7 +23,9 @@ public:
 
 private:
     void dispChallengeRelPop();
+    void dispAllClearCompPop();
     void dispAllClearPop();
+    /// Plays the clip, and keeps the music silent until its close button takes it down.
     MovieClip& celebrate(const QString& symbol);
 
     Main& main_;

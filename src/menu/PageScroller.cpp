@@ -81,6 +81,7 @@ void PageScroller::followFinger() {
 void PageScroller::startSnap() {
     const double total = std::accumulate(recentMoves_.begin(), recentMoves_.end(), 0.0);
     recentMoves_.clear();
+    // A flick counts from the current page, even if the same touch has only just dragged that one in.
     const double target = std::abs(total) > FLICK_DISTANCE ? std::copysign(PAGE_WIDTH, total) : 0;
     if (std::abs(target - offset_) < SHORTEST_SNAP) {
         offset_ = 0;

@@ -1,5 +1,6 @@
 #include "menu/StageButtonSet.h"
 
+#include "menu/StageStatus.h"
 #include "runtime/display/TextField.h"
 
 namespace tobuna {
@@ -42,12 +43,12 @@ void StageButtonSet::showCover(int pageNo) {
 
 void StageButtonSet::showStage(const Button& button, int stageNo) {
     const int status = progress_.status(stageNo);
-    const bool played = status >= Pro::STAGE_STATUS_NOTCLEARED;
+    const bool played = hasBeenPlayed(status);
     clicks_.setKey(button.clip, stageNo);
     button.clip.visible = true;
     button.clip.gotoAndStop(played ? "解放済み" : "新規解放");
     button.stageNo.show(stageNo);
-    button.clip.clip("clearLevel").gotoAndStop(status - 1);
+    button.clip.clip("clearLevel").gotoAndStop(clearLevelFrameOf(status));
     button.clip.child("secretMark").visible = progress_.hasSecret(stageNo);
     button.clip.child("secretMark.secretMarkCoin").visible = played && progress_.isSecretFound(stageNo);
 }

@@ -1,26 +1,27 @@
 #include "menu/StageSelectPop.h"
 
+#include "menu/StageStatus.h"
 #include "root/Main.h"
 
 namespace tobuna {
 
 void StageSelectPop::setStageStatus(int status) {
-    const bool played = status > Pro::STAGE_STATUS_RELEASED;
+    const bool played = hasBeenPlayed(status);
     child("popIn.newMark").visible = !played;
     MovieClip& clearLevel = clip("popIn.clearLevel");
     clearLevel.visible = played;
-    clearLevel.gotoAndStop(status - 1);
+    clearLevel.gotoAndStop(clearLevelFrameOf(status));
 }
 
 void StageSelectPop::finishShowPop() {
     BasePop::finishShowPop();
-    main.myClickManager.addEventListener(child("popIn.noButton"), [this] { answer(false); });
-    main.myClickManager.addEventListener(child("popIn.yesButton"), [this] { answer(true); });
+    main.myClickManager.addEventListener(child("popIn.noButton"), [this] { onNoButton(); });
+    main.myClickManager.addEventListener(child("popIn.yesButton"), [this] { onYesButton(); });
 }
 
-void StageSelectPop::answer(bool yes) {
+void StageSelectPop::answer(bool yes, const QString& sound) {
     isYesPressedFlg_ = yes;
-    main.soundMaster.playSE(yes ? "SE_Btn_On" : "SE_Btn_Off");
+    main.soundMaster.playSE(sound);
     startClosePop();
 }
 

@@ -27,7 +27,9 @@ public:
     void finishClosePop() override;
 
 private:
-    void answer(bool yes);
+    void onNoButton() { answer(false, "SE_Btn_Off"); }
+    void onYesButton() { answer(true, "SE_Btn_On"); }
+    void answer(bool yes, const QString& sound);
 
     DigitDisplay stageNo_;
     bool isYesPressedFlg_ = false;

@@ -50,7 +50,7 @@ void TitleMC::layOutButtons() {
 void TitleMC::_start() {
     MyClickManager& clicks = main_.myClickManager;
     clicks.addEventListener(child("startButton"), [this] { onStartButton(); });
-    clicks.addEventListener(child("lineButton"), [this] { dispLinePopFlg_ = true; });
+    clicks.addEventListener(child("lineButton"), [this] { onLineButton(); });
     clicks.addEventListener(child("policyButton"), [this] { onPolicyButton(); });
     clicks.addEventListener(child("shareButton"), [this] { onShareButton(); });
     setChallengeStat();

@@ -31,6 +31,7 @@ private:
     void onStartButton();
     void onChallengeButton();
     void onShareButton();
+    void onLineButton() { dispLinePopFlg_ = true; }
     void onPolicyButton();
 
     Main& main_;

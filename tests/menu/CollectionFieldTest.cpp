@@ -13,16 +13,21 @@ protected:
         return menu.pageSet().child<MovieClip>("field.ColAnime_" + stem);
     }
     qsizetype chirps() { return audio().started.count("E3Sound"); }
+
+    /// Comes back from the first clear of stage 24, and stops as the first of its three animals enters.
+    void startAnEntry() {
+        saveProgress(24);
+        start();
+        saved().set(keys::curSelectPage, 5);
+        main().pro.setNewClearStageNo(24);
+        main().setToStageSelectFlg(true);
+        main().toSceneWithImage(SceneId::TitleScene);
+        waitUntil("the first animal", [&] { return chirps() == 1; });
+    }
 };
 
 TEST_F(Collection, NewAnimalsEnterFiveFramesApartAndTheScreenWaitsForThem) {
-    saveProgress(24);
-    start();
-    saved().set(keys::curSelectPage, 5);
-    main().pro.setNewClearStageNo(24);
-    main().setToStageSelectFlg(true);
-    main().toSceneWithImage(SceneId::TitleScene);
-    waitUntil("the first animal", [&] { return chirps() == 1; });
+    startAnEntry();
     for (const auto& [name, before] : {std::pair{"もず", 1}, {"ふぐ", 2}}) {
         frames(4);
         EXPECT_EQ(chirps(), before);
@@ -39,6 +44,24 @@ TEST_F(Collection, NewAnimalsEnterFiveFramesApartAndTheScreenWaitsForThem) {
     comeBackFromPlay();
     menu.settle();
     EXPECT_EQ(chirps(), 3) << "they enter once";
+}
+
+TEST_F(Collection, LiftedFiguresStayWithTheirPageWhenItTurnsUnderTheConfirmation) {
+    // The tap and the drag both wait for the entry, and then act in the same frame.
+    startAnEntry();
+    waitForScene();
+    tap(menu.stageButton(24));
+    press({400, 120});
+    moveTo({300, 120});
+    waitUntil("the confirmation", [&] { return isShown("StageSelectPop"); });
+    release();
+    menu.settle();
+    ASSERT_EQ(MenuDriver::currentPage(), 6);
+
+    tap("popIn.noButton");
+    menu.settle();
+    EXPECT_TRUE(menu.pageSet("left").findChild(u"field.ふぐ"));
+    EXPECT_FALSE(menu.pageSet().findChild(u"field.ふぐ"));
 }
 
 TEST_F(Collection, OnlyFoundAnimalsAnswerATap) {
@@ -91,6 +114,24 @@ TEST_F(Collection, EveryWordHasItsClipAndEveryAnimalItsPatch) {
         EXPECT_NO_THROW(library.clip("ColAnime_" + stem)) << word;
         if (WordTable::names().contains(word)) {
             EXPECT_NO_THROW(library.picture("ColAnime_" + stem + "_bg")->toImage(0.25)) << word;
+        }
+    }
+}
+
+TEST_F(Collection, EveryPageHasItsWaterWhereItsSwimmersStand) {
+    constexpr QPoint INSIDE_PATCH(82, 60);
+    start();
+    Library& library = stage().library();
+    const QRgb water = library.picture("PatchWater")->toImage(1).pixel(INSIDE_PATCH);
+    for (int stageNo = 1; stageNo <= Pro::STAGE_DATA_NUM; ++stageNo) {
+        const QImage ground =
+            library.picture(QString("FieldGround%1").arg(pageOfStage(stageNo) + 1))->toImage(1);
+        for (const NameItemData& item : main().pro.getStageData(stageNo).getItemList()) {
+            const QString patch = "ColAnime_" + WordTable::stemOf(item.getNameData()) + "_bg";
+            if (library.picture(patch)->toImage(1).pixel(INSIDE_PATCH) == water) {
+                const QPointF place(item.getColPosi().x, item.getColPosi().y - 100);
+                EXPECT_EQ(ground.pixel(place.toPoint()), water) << item.getNameData();
+            }
         }
     }
 }

@@ -61,6 +61,7 @@ TEST_F(Scrolling, OnlyTheLastThreeStepsDecideWhereThePagesGo) {
         {{4, 4, 3}, 12, 12},
         {{-300, 0, 0, 11}, 12, 12},
         {{-400, 0, 0, 0}, 1, 12},
+        {{-400, -4, -4, -3}, 2, 12},
         {{399, 0, 0, 0}, 0, 12},
     };
     for (const auto& expected : cases) {

@@ -37,6 +37,18 @@ TEST_F(Title, TheChallengeButtonShowsTheBestScoreAndIsNewUntilExplained) {
     EXPECT_FALSE(isIn<TitleScene>());
 }
 
+TEST_F(Title, TheButtonsStandInPlaceBeforeTheCurtainOpens) {
+    for (const auto& [clearedStages, startY] : {std::pair{0, 840.3}, {12, 750.3}}) {
+        quit();
+        saveProgress(clearedStages);
+        launch();
+        waitUntil("the title", [&] { return isShown("startButton"); });
+        ASSERT_FALSE(isIn<TitleScene>()) << "the scene has not started yet";
+        EXPECT_DOUBLE_EQ(shown("startButton").y, startY);
+        EXPECT_EQ(isShown("challengeButton"), clearedStages > 0);
+    }
+}
+
 TEST_F(Title, SlidesForOneSecondEachWayAndImpatientTapsOpenNothing) {
     start();
     tap("startButton");
