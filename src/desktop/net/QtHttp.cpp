@@ -23,6 +23,8 @@ public:
             delivery_.start();
             return;
         }
+        // Without a bound, Qt goes on buffering a fast endless reply and never says that it can be read.
+        reply_->setReadBufferSize(Http::MAX_REPLY_BYTES + 1);
         QObject::connect(reply, &QNetworkReply::finished, &delivery_, qOverload<>(&QTimer::start));
         QObject::connect(reply, &QNetworkReply::readyRead, &delivery_, [this] {
             body_ += reply_->read(Http::MAX_REPLY_BYTES + 1);

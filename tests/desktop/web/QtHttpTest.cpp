@@ -12,7 +12,7 @@ struct RealHttp : testing::Test, WebBench {
             outcome.emplace(reply);
         });
         EXPECT_FALSE(outcome) << "reported inside the call";
-        EXPECT_TRUE(eventually([&] { return outcome.has_value(); }));
+        EXPECT_TRUE(eventually([&] { return outcome.has_value(); })) << url;
         return outcome.value_or(std::nullopt);
     }
 };
