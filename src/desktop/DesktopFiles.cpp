@@ -1,28 +1,19 @@
 #include "desktop/DesktopFiles.h"
 
-#include <QCoreApplication>
+#include "desktop/ProgramTree.h"
+
 #include <QDir>
 #include <QStandardPaths>
-#include <QStorageInfo>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace tobuna {
-namespace {
-
-/// Beside the program in a build tree, and beside its bin/ in an installed one.
-QString findInstallDir() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    const QString beside = programDir + "/" TOBUNA_DATA_SUBDIR;
-    return QDir(beside).exists() ? beside : QDir::cleanPath(programDir + "/../" TOBUNA_DATA_SUBDIR);
-}
-
-} // namespace
 
 DesktopFiles::DesktopFiles(const QString& storageDir)
     : storageDir_(storageDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                        : QDir(storageDir).absolutePath()),
-      installDir_(findInstallDir()), lock_(storageDir_ + "/lock") {
+      installDir_(inProgramTree(TOBUNA_DATA_SUBDIR)), lock_(storageDir_ + "/lock") {
     if (!QDir().mkpath(storageDir_)) {
         throw std::runtime_error("cannot make the data directory " + storageDir_.toStdString());
     }
@@ -34,7 +25,10 @@ DesktopFiles::DesktopFiles(const QString& storageDir)
 }
 
 std::int64_t DesktopFiles::freeSpace() const {
-    return QStorageInfo(storageDir_).bytesAvailable();
+    // Not QStorageInfo, which finds no space at all where the mount table lacks the volume, as in a chroot.
+    std::error_code failure;
+    const auto space = std::filesystem::space(QFile::encodeName(storageDir_).toStdString(), failure);
+    return failure ? 0 : static_cast<std::int64_t>(space.available);
 }
 
 } // namespace tobuna

@@ -1,9 +1,8 @@
 #include "desktop/web/DesktopWebViews.h"
 
+#include "desktop/ProgramTree.h"
 #include "desktop/net/WebAddress.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
 
@@ -64,18 +63,24 @@ public:
           resized_(owner.window_.onResize.connect([this] { place(); })) {}
 
     bool load(const QString& url) override {
-        if (!isWebAddress(QUrl(url)) || !owner_.browser()) {
+        if (!isWebAddress(QUrl(url))) {
             return false;
         }
-        if (!page_) {
-            page_ = owner_.browser()->createPage(owner_.window_, handlers_);
-            place();
+        if (owner_.firstPicture_.isShown()) {
+            return loadInEngine(url);
         }
-        page_->load(url);
+        waitingLoad_ = owner_.firstPicture_.onShown.connect([this, url] {
+            if (!loadInEngine(url)) {
+                // A copy, because the report may destroy this view.
+                const auto onError = handlers_.onError;
+                onError();
+            }
+        });
         return true;
     }
 
     void stop() override {
+        waitingLoad_.reset();
         if (page_) {
             page_->stop();
         }
@@ -96,6 +101,18 @@ public:
     }
 
 private:
+    bool loadInEngine(const QString& url) {
+        if (!owner_.browser()) {
+            return false;
+        }
+        if (!page_) {
+            page_ = owner_.browser()->createPage(owner_.window_, handlers_);
+            place();
+        }
+        page_->load(url);
+        return true;
+    }
+
     void place() {
         if (page_) {
             const QTransform toWindow = owner_.window_.stageToWidget();
@@ -108,13 +125,12 @@ private:
     QRect rect_;
     bool shown_ = false;
     std::unique_ptr<BrowserPage> page_;
+    Subscription waitingLoad_;
     Subscription resized_;
 };
 
 QString DesktopWebViews::moduleBesideProgram() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    const QString built = programDir + "/" TOBUNA_BROWSER_MODULE;
-    return QFileInfo::exists(built) ? built : programDir + "/../" TOBUNA_BROWSER_MODULE;
+    return inProgramTree(TOBUNA_BROWSER_MODULE);
 }
 
 std::unique_ptr<WebView> DesktopWebViews::create(QSize size, WebView::Handlers handlers) {

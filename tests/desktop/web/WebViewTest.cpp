@@ -10,6 +10,7 @@ struct RealWebView : testing::Test, WebBench {
     RealWebView() {
         server.emplace([this](httplib::Server& routes) {
             routes.Get("/ad", replying("<title>おしらせ</title>"));
+            routes.Get("/red", replying("<title>red</title><body style='background: red'>"));
             routes.Get("/untitled", replying("<p>hello"));
             routes.Get("/slow", hanging());
             routes.Get("/moved",
@@ -106,12 +107,34 @@ TEST_F(RealWebView, APageReachesNoDialogWindowFileOrOtherProgram) {
     EXPECT_THAT(reports, ElementsAre(address("/ad?last")));
 }
 
-TEST_F(RealWebView, RefusesALoadWithoutAWebAddressOrAnEngine) {
+TEST_F(RealWebView, TheGameShowsThroughUntilThePageIsDrawn) {
+    const auto colour = [this] { return window.grab().toImage().pixelColor(300, 90); };
+    const QColor game = colour();
+    load(address("/red"));
+    view->show({0, 0, 640, 200});
+    EXPECT_TRUE(eventually([&] { return colour() != game; }));
+    EXPECT_EQ(colour(), QColor(Qt::red));
+
+    load(address("/ad"));
+    EXPECT_TRUE(eventually([&] { return colour() == Qt::white; })) << "a page without a background";
+}
+
+TEST_F(RealWebView, TheEngineWaitsForTheFirstPicture) {
+    ASSERT_TRUE(view->load(address("/ad")));
+    EXPECT_THAT(window.findChildren<QWidget*>(), IsEmpty());
+    EXPECT_TRUE(eventually([this] { return reports.contains("complete"); }));
+}
+
+TEST_F(RealWebView, NoLoadSucceedsWithoutAWebAddressOrAnEngine) {
     EXPECT_FALSE(view->load("http:///ad"));
     EXPECT_FALSE(view->load("file:///etc/hostname"));
     EXPECT_THAT(window.findChildren<QWidget*>(), IsEmpty());
 
     DesktopWebViews withoutEngine(window, "no-such-module");
+    std::unique_ptr<WebView> early;
+    early = withoutEngine.create({1, 1}, {.onError = [&] { early.reset(); }});
+    ASSERT_TRUE(early->load(address("/ad")));
+    ASSERT_TRUE(eventually([&] { return !early; }));
     EXPECT_FALSE(withoutEngine.create({1, 1}, {})->load(address("/ad")));
 }
 

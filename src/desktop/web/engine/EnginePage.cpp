@@ -11,10 +11,25 @@
 
 namespace tobuna {
 
+namespace {
+
+/// Runs when a page has loaded. It gives the title, and a page without a background the usual white.
+constexpr auto LOADED_PAGE_SCRIPT = R"({
+    const isBare = style => style.backgroundColor == 'rgba(0, 0, 0, 0)' && style.backgroundImage == 'none';
+    if (document.body && [document.documentElement, document.body].every(e => isBare(getComputedStyle(e)))) {
+        document.documentElement.style.backgroundColor = 'white';
+    }
+    document.title
+})";
+
+} // namespace
+
 EnginePage::EnginePage(QWebEngineProfile& profile, QWidget& parent, WebView::Handlers handlers)
     : handlers_(std::move(handlers)), page_(&profile), view_(&parent) {
     view_.hide();
     view_.setPage(&page_);
+    // The engine draws a page only once it is on the screen, and fills the view with this until then.
+    page_.setBackgroundColor(Qt::transparent);
     view_.setContextMenuPolicy(Qt::PreventContextMenu);
 
     delivery_.setSingleShot(true);
@@ -84,7 +99,7 @@ void EnginePage::onLoading(const QWebEngineLoadingInfo& info) {
 // The engine's own title falls back on the address, by which a page without one would pass as an ad.
 void EnginePage::readTitleAndComplete() {
     titleWanted_ = std::make_shared<bool>();
-    page_.runJavaScript("document.title", QWebEngineScript::ApplicationWorld,
+    page_.runJavaScript(LOADED_PAGE_SCRIPT, QWebEngineScript::ApplicationWorld,
                         [this, wanted = std::weak_ptr(titleWanted_)](const QVariant& title) {
                             if (!wanted.expired()) {
                                 title_ = title.toString();
