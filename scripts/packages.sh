@@ -6,12 +6,14 @@ GAME_PACKAGES=(
     qt6-webengine-dev libqt6webenginecore6-bin
     libsqlite3-dev libopenal-dev libsndfile1-dev libcpp-httplib-dev
     fonts-klee fonts-motoya-l-maruberi
+    # Looked for while the game runs: the sound systems, the way to the user's browser, and whom https trusts.
+    libasound2 libpulse0 xdg-utils ca-certificates
 )
 
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format clang-tidy
-    xvfb xauth xdotool
+    xvfb xdotool
 )
 
 # Needed only to change a sound.

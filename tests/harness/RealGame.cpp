@@ -60,10 +60,11 @@ RealGame::~RealGame() {
     }
 }
 
-void RealGame::launch() {
+void RealGame::launch(const QString& program) {
+    game_.setWorkingDirectory(scratch_.path());
     game_.setProcessEnvironment(environment_);
     game_.setProcessChannelMode(QProcess::ForwardedChannels);
-    game_.start(TOBUNA_PROGRAM_DIR "/tobuna", QStringList{"--data-dir", files_.storageDir()} + serverOption_);
+    game_.start(program, QStringList{"--data-dir", files_.storageDir()} + serverOption_);
 }
 
 void RealGame::kill() {

@@ -24,7 +24,7 @@ public:
     RealGame& operator=(const RealGame&) = delete;
     ~RealGame();
 
-    void launch();
+    void launch(const QString& program = TOBUNA_PROGRAM_DIR "/tobuna");
     /// Ends the game as the system would, with no warning.
     void kill();
 

@@ -2,6 +2,8 @@
 #include "harness/RealGame.h"
 #include "support/StageSolution.h"
 
+#include <QDirIterator>
+
 #include <gmock/gmock.h>
 
 namespace tobuna::test {
@@ -56,6 +58,25 @@ TEST(RealWindow, AFreshInstallClearsAStageAgainstTheLocalServerAndKeepsIt) {
     game.waitForRest();
     EXPECT_EQ(game.saved().get(keys::stageStatuses, 0), Pro::STAGE_STATUS_CLEARED_3);
     EXPECT_EQ(game.saved().get(keys::curColNum), 2);
+}
+
+TEST(RealWindow, AnInstalledTreeRunsWhereverItIsMoved) {
+    const QTemporaryDir elsewhere;
+    const QString tree = elsewhere.filePath("moved とぶな");
+    ASSERT_EQ(QProcess::execute(TOBUNA_CMAKE,
+                                {"--install", TOBUNA_PROGRAM_DIR, "--prefix", elsewhere.filePath("first")}),
+              0);
+    ASSERT_TRUE(QDir().rename(elsewhere.filePath("first"), tree));
+    for (QDirIterator entries(tree, QDirIterator::Subdirectories); entries.hasNext();) {
+        EXPECT_FALSE(entries.nextFileInfo().isSymLink()) << entries.filePath().toStdString();
+    }
+    const QString link = elsewhere.filePath("link");
+    ASSERT_TRUE(QFile::link(tree + "/bin/tobuna", link));
+
+    RealGame game(RealGame::Server::Local);
+    game.launch(link);
+    RealGame::waitUntil("the title", [&] { return game.saved().has(keys::stageStatuses); });
+    RealGame::waitUntil("the browser engine's process", [&] { return game.processIds().size() > 1; });
 }
 
 TEST(RealWindow, TheProgramRefusesInOneLine) {
