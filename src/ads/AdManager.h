@@ -10,7 +10,7 @@
 namespace tobuna {
 
 /// What brought an interstitial up.
-enum class InterKubun { Idle = 1, Resume = 2, SceneChange = 3, SceneChangeUncovered = 4 };
+enum class InterKubun { Idle = 1, Resume = 2, SceneChange = 3 };
 
 /// The one owner of the in-house ads, which are pages of the app server in web views. It sees to it that at
 /// most one of the full-screen ad, the wall and the interstitial is up and that the banners hide meanwhile,

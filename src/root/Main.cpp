@@ -52,7 +52,7 @@ Main::Main(Stage& onStage, const Platform& onPlatform, Settings appSettings,
       videoRewards(platform.sdks, platform.device.info(), platform.random, videoHooks()),
       myTW(platform.sdks.extensions, platform.device),
       myShare(platform.sdks.share, platform.device.info(), platform.files, state, shareHooks()),
-      myFireBase(platform.sdks.analytics, fetchContext(), settings, platform.device.info()),
+      myFireBase(platform.sdks.analytics, fetchContext(), settings, platform.device.info(), platform.files),
       myTenjin(platform.sdks.extensions, fetchContext(), settings, platform.device.info()),
       myDB(platform.http, stage.timers(), platform.random),
       sceneController(*this, std::bind_front(&Main::callSceneChange, this)) {

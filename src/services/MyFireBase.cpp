@@ -5,8 +5,9 @@
 namespace tobuna {
 
 MyFireBase::MyFireBase(AnalyticsSdk& sdk, const FetchContext& context, const Settings& settings,
-                       const DeviceInfo& device)
-    : AnalyticsBase(context, settings, device, "/firebase/get_firebase_stat.php", "ja"), sdk_(sdk) {}
+                       const DeviceInfo& device, const Files& files)
+    : AnalyticsBase(context, settings, device, "/firebase/get_firebase_stat.php", "ja"), sdk_(sdk),
+      configPath_(files.installPath("assets/google-services.json")) {}
 
 void MyFireBase::send(const QString& name, const QVariantMap& params) {
     if (!isSupport()) {
@@ -23,7 +24,7 @@ bool MyFireBase::setUp() {
     if (!sdk_.isSupported()) {
         return false;
     }
-    sdk_.initialise();
+    sdk_.initialise(configPath_);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Files.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "services/AnalyticsBase.h"
 
@@ -11,7 +12,7 @@ namespace tobuna {
 class MyFireBase final : public AnalyticsBase {
 public:
     MyFireBase(AnalyticsSdk& sdk, const FetchContext& context, const Settings& settings,
-               const DeviceInfo& device);
+               const DeviceInfo& device, const Files& files);
 
     /// While the service is off the event is dropped, not queued. No failure is reported.
     void send(const QString& name, const QVariantMap& params = {});
@@ -20,6 +21,7 @@ private:
     bool setUp() override;
 
     AnalyticsSdk& sdk_;
+    QString configPath_;
 };
 
 } // namespace tobuna

@@ -149,8 +149,10 @@ TEST_P(AdRules, LeavingAPlayBringsOneAfterFourClearsTwoPlaysAndEightySeconds) {
     start(4);
     EXPECT_FALSE(playBringsAnInterstitial(80));
     EXPECT_FALSE(playBringsAnInterstitial(79));
+    EXPECT_GT(ads().getLastInterChangeCnt(), 0);
     EXPECT_TRUE(playBringsAnInterstitial(80));
     EXPECT_LT(ads().getLastInterSec(), 20);
+    EXPECT_EQ(ads().getLastInterChangeCnt(), 0);
     EXPECT_FALSE(playBringsAnInterstitial(80, SceneId::ChallengeScene));
     EXPECT_TRUE(playBringsAnInterstitial(80, SceneId::ChallengeScene));
 }

@@ -1,5 +1,6 @@
 #include "services/MyFireBase.h"
 #include "services/MyTenjin.h"
+#include "support/FakeFiles.h"
 #include "support/ServiceBench.h"
 
 namespace tobuna::test {
@@ -18,7 +19,7 @@ struct AnalyticsBench : ServiceBench {
     }
 
     void build() {
-        fireBase.emplace(fakes.analytics, fetchContext(), settings, device.info());
+        fireBase.emplace(fakes.analytics, fetchContext(), settings, device.info(), files);
         tenjin.emplace(fakes.extensions, fetchContext(), settings, device.info());
     }
 
@@ -31,6 +32,7 @@ struct AnalyticsBench : ServiceBench {
 
     QStringList attributionCalls() { return fakes.extensions.calls["ane.tessaly.tenjin"]; }
 
+    FakeFiles files;
     std::optional<MyFireBase> fireBase;
     std::optional<MyTenjin> tenjin;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/sdk/SdkError.h"
 
+#include <QFileInfo>
+
 namespace tobuna::test {
 
 namespace {
@@ -84,8 +86,8 @@ void FakeNotifications::sendToken(const QString& token) const {
     }
 }
 
-void FakeAnalytics::initialise() {
-    refuseIf(fails);
+void FakeAnalytics::initialise(const QString& configPath) {
+    refuseIf(fails || !QFileInfo::exists(configPath));
     ++initialisations;
 }
 

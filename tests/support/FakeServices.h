@@ -51,7 +51,7 @@ struct FakeNotifications final : RemoteNotifications {
 
 struct FakeAnalytics final : AnalyticsSdk {
     bool isSupported() const override { return supported; }
-    void initialise() override;
+    void initialise(const QString& configPath) override;
     void record(const QString& event, const Parameters& parameters) override;
 
     bool supported = true;

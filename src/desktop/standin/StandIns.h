@@ -1,7 +1,9 @@
 #pragma once
 
+#include "desktop/standin/StandInAnalytics.h"
+#include "desktop/standin/StandInExtensions.h"
 #include "desktop/standin/StandInNetworks.h"
-#include "desktop/standin/StandInServices.h"
+#include "desktop/standin/StandInNotifications.h"
 #include "desktop/standin/StandInShare.h"
 #include "platform/sdk/Sdks.h"
 

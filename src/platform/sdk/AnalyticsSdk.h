@@ -15,8 +15,8 @@ public:
 
     virtual bool isSupported() const = 0;
 
-    /// Sets the service up from the configuration that ships with the app. The outcome is not reported.
-    virtual void initialise() = 0;
+    /// Sets the service up from a configuration file. The outcome is not reported.
+    virtual void initialise(const QString& configPath) = 0;
 
     virtual void record(const QString& event, const Parameters& parameters) = 0;
 };

@@ -1,4 +1,4 @@
-#include "desktop/standin/StandInServices.h"
+#include "desktop/standin/StandInExtensions.h"
 
 #include "platform/sdk/SdkError.h"
 
@@ -8,23 +8,7 @@ namespace tobuna {
 
 namespace {
 
-constexpr auto TEST_PUSH_TOKEN = "stand-in-device-token";
 constexpr auto ZERO_AD_ID = "00000000-0000-0000-0000-000000000000";
-
-class StandInNotifier final : public RemoteNotifications::Notifier {
-public:
-    StandInNotifier(Timers& timers, RemoteNotifications::OnToken onToken)
-        : timers_(timers), onToken_(std::move(onToken)) {}
-
-    void subscribe() override {
-        delivery_ = timers_.after(0, [this] { onToken_(TEST_PUSH_TOKEN); });
-    }
-
-private:
-    Timers& timers_;
-    RemoteNotifications::OnToken onToken_;
-    Subscription delivery_;
-};
 
 /// An extension each of whose functions always gives the same answer.
 class FixedAnswers final : public NativeExtensions::Context {
@@ -43,10 +27,6 @@ private:
 };
 
 } // namespace
-
-std::unique_ptr<RemoteNotifications::Notifier> StandInNotifications::prepare(OnToken onToken) {
-    return std::make_unique<StandInNotifier>(timers_, std::move(onToken));
-}
 
 std::unique_ptr<NativeExtensions::Context> StandInExtensions::open(const QString& extensionId,
                                                                    std::function<void()>) {
