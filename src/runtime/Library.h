@@ -3,6 +3,7 @@
 #include "runtime/Signal.h"
 #include "runtime/clip/ClipDefinition.h"
 #include "runtime/clip/Palette.h"
+#include "runtime/clip/Playheads.h"
 
 #include <QSet>
 
@@ -32,6 +33,7 @@ public:
 
     /// A clip's frame has asked for the sound effect with this name.
     Signal<const QString&> onSoundCue;
+    Playheads playheads;
 
     void addDerivation(Derivation derivation) { derivations_.push_back(std::move(derivation)); }
 

@@ -1,7 +1,5 @@
 #include "runtime/Stage.h"
 
-#include "runtime/clip/MovieClip.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -60,14 +58,7 @@ std::optional<Millis> Stage::nextDue() const {
 }
 
 void Stage::advanceFrame() {
-    std::vector<std::shared_ptr<MovieClip>> playing;
-    // Children come before their parent, so that a child which the parent's action starts shows its first
-    // frame.
-    collectPlayingClips(playing);
-    for (const auto& clip : playing) {
-        clip->advance();
-    }
-    playing.clear();
+    library_.playheads.advance(*this);
     onFrame.notify();
 }
 

@@ -62,7 +62,7 @@ TEST(OpenAlAudio, PlaysFromTheOffsetAndLouderThanStored) {
     const auto recordedPeak = [&](double gain) {
         const QString recording = files.storagePath("recording.wav");
         const QByteArray configuration = "drivers = wave\nchannels = stereo\nsample-type = int16\n"
-                                         "output-limiter = false\n[wave]\nfile = " +
+                                         "[wave]\nfile = " +
                                          recording.toUtf8() + '\n';
         withDriver(configuration, files, [&] {
             VirtualStage time;

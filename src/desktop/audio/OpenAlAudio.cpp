@@ -2,7 +2,10 @@
 
 #include "desktop/audio/OpenAlVoice.h"
 
+#include <AL/alext.h>
+
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -11,6 +14,8 @@ namespace {
 
 /// A pass lasts this much longer than its sound, so that the sound card has played the end.
 constexpr Millis OUTPUT_LATENCY = 80;
+/// The sounds are made to leave room for each other, and the limiter would be a third of the mixer's work.
+constexpr std::array<ALCint, 3> CONTEXT_ATTRIBUTES{ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
 
 } // namespace
 
@@ -82,7 +87,7 @@ bool OpenAlAudio::hasDevice() {
     if (!std::exchange(triedDevice_, true)) {
         device_ = alcOpenDevice(nullptr);
         if (device_) {
-            context_ = alcCreateContext(device_, nullptr);
+            context_ = alcCreateContext(device_, CONTEXT_ATTRIBUTES.data());
             alcMakeContextCurrent(context_);
         }
     }

@@ -4,7 +4,10 @@
 #include "runtime/Library.h"
 #include "runtime/display/TextField.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <utility>
 
 namespace tobuna {
 namespace {
@@ -37,8 +40,11 @@ MovieClip::MovieClip(Library& library, ClipDefinitionPtr definition)
             art_[i]->mask = child<DisplayObject>(maskName).weak_from_this();
         }
     }
+    // A constructor that throws is not followed by the destructor.
+    auto withdraw = qScopeGuard([this] { stop(); });
     play();
     enterFrame();
+    withdraw.dismiss();
 }
 
 std::shared_ptr<DisplayObject> MovieClip::build(const ChildDefinition& definition) const {
@@ -94,10 +100,14 @@ void MovieClip::advance() {
     }
 }
 
-void MovieClip::collectPlayingClips(std::vector<std::shared_ptr<MovieClip>>& playing) {
-    Sprite::collectPlayingClips(playing);
-    if (playing_) {
-        playing.emplace_back(shared_from_this(), this);
+void MovieClip::setPlaying(bool playing) {
+    if (std::exchange(playing_, playing) == playing) {
+        return;
+    }
+    if (playing) {
+        library_.playheads.add(*this);
+    } else {
+        library_.playheads.remove(*this);
     }
 }
 

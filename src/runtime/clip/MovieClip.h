@@ -17,6 +17,7 @@ public:
     /// Throws AssetError when the library has no such clip. The clip's name starts as its symbol.
     MovieClip(Library& library, const QString& symbol);
     MovieClip(Library& library, ClipDefinitionPtr definition);
+    ~MovieClip() override { stop(); }
 
     int currentFrame() const { return frame_; }
     int totalFrames() const { return definition_->frames; }
@@ -25,8 +26,8 @@ public:
     bool isOnLastFrame() const { return frame_ == totalFrames(); }
     bool isOnLabel(const QString& label) const { return frame_ == frameOf(label); }
 
-    void play() { playing_ = totalFrames() > 1; }
-    void stop() { playing_ = false; }
+    void play() { setPlaying(totalFrames() > 1); }
+    void stop() { setPlaying(false); }
     void gotoAndPlay(int frame);
     void gotoAndStop(int frame);
     void gotoAndPlay(const QString& label) { gotoAndPlay(frameOf(label)); }
@@ -35,7 +36,6 @@ public:
 
     /// The stage's step for a clip that plays.
     void advance();
-    void collectPlayingClips(std::vector<std::shared_ptr<MovieClip>>& playing) override;
 
     /// The child clip at a path of names; throws AssetError when there is none.
     MovieClip& clip(const QString& path) const { return child<MovieClip>(path); }
@@ -54,6 +54,7 @@ public:
 private:
     std::shared_ptr<DisplayObject> build(const ChildDefinition& definition) const;
     void replaceMarker(const QString& childName, const std::shared_ptr<DisplayObject>& object);
+    void setPlaying(bool playing);
     void jumpTo(int frame);
     void enterFrame();
     void applyTracks() const;

@@ -8,7 +8,6 @@
 
 namespace tobuna {
 
-class MovieClip;
 class Sprite;
 
 /// A node of the display tree. Its properties are plain fields: the renderer finds what changed by itself.
@@ -74,9 +73,6 @@ public:
     /// The innermost object that takes input under a point of the parent's coordinates, or null. A drawing
     /// takes none itself and answers with its parent.
     Sprite* hitTest(QPointF pointInParent);
-
-    /// Appends the clips that are playing here, each after those inside it.
-    virtual void collectPlayingClips(std::vector<std::shared_ptr<MovieClip>>& /*playing*/) {}
 
 protected:
     virtual Sprite* hitContent(QPointF point);

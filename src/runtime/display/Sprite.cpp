@@ -79,12 +79,6 @@ void Sprite::drawContent(DrawList& list, const DrawState& state) const {
     }
 }
 
-void Sprite::collectPlayingClips(std::vector<std::shared_ptr<MovieClip>>& playing) {
-    for (const auto& object : children_) {
-        object->collectPlayingClips(playing);
-    }
-}
-
 Sprite* Sprite::hitContent(QPointF point) {
     if (!inputEnabled) {
         return nullptr;

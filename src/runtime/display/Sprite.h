@@ -67,7 +67,6 @@ public:
 
     QRectF localBounds() const override;
     void drawContent(DrawList& list, const DrawState& state) const override;
-    void collectPlayingClips(std::vector<std::shared_ptr<MovieClip>>& playing) override;
 
 protected:
     Sprite* hitContent(QPointF point) override;
