@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace tobuna::test {
 namespace {
@@ -55,6 +56,8 @@ void playEveryStage(Harness& game) {
 
 /// Offline, with every frame drawn. The set size is this whole process's, the harness included.
 void playThrough(benchmark::State& state) {
+    // Gives back what the benchmarks before this one have freed.
+    malloc_trim(0);
     for (auto _ : state) {
         Harness game;
         game.settings.useServer({});
