@@ -128,7 +128,12 @@ void BaseInterAdMC::applyIdleSwitch() {
         adManager_.houchiFPSCntNow = 0;
     }
     if (pending == IdleSwitch::On) {
-        const auto touched = [this](const PointerEvent&) { adManager_.houchiFPSCntNow = 0; };
+        // The registration lives as long as the root does, which may be longer than this clip.
+        const auto touched = [this, self = weak_from_this()](const PointerEvent&) {
+            if (!self.expired()) {
+                adManager_.houchiFPSCntNow = 0;
+            }
+        };
         context_.clicks.removeEventListener(context_.root);
         context_.clicks.addEventListenerDown(context_.root, touched);
         context_.clicks.addEventListenerMove(context_.root, touched);
