@@ -1,15 +1,21 @@
 # How every library, program and test of the project is compiled.
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -Werror)
-# GCC 12 reports these two inside std::string, std::optional and std::variant for sound code.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options(-Wshadow=local)
+    # GCC 12 reports these two inside std::string, std::optional and std::variant for sound code.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 add_compile_definitions(QT_NO_KEYWORDS)
 
 if(TOBUNA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(TOBUNA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Qt's headers take longer to parse than most of our files, so they are compiled once for all targets.

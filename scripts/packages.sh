@@ -16,6 +16,9 @@ TEST_PACKAGES=(
     xvfb xdotool
 )
 
+# Needed only by scripts/fuzz.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+
 # Needed only to change a sound.
 SOUND_PACKAGES=(abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-base)
 

@@ -15,11 +15,14 @@ struct AdRig final : AdHost {
         settings.useServer("app.test");
     }
 
+    AdContext contextOn(const Files& storage) {
+        return {*this, *root, stage, settings, state, clicks, sound, device, storage, http, webViews, random};
+    }
+
     /// Starts a new run on the same files.
     void launch() {
         ads.reset();
-        ads.emplace(AdContext{*this, *root, stage, settings, state, clicks, sound, device, files, http,
-                              webViews, random});
+        ads.emplace(contextOn(files));
         Library& library = stage.library();
         ads->useJishaZengamen();
         ads->useJishaWall(library.picture("JishaHaikei"), library.picture("JishaCloseBtn"),

@@ -69,12 +69,12 @@ private:
         return std::nullopt;
     }
 
-    /// Empty when the run leaves the grid or meets a cell without an unclaimed block.
+    /// Empty when the run leaves the grid or meets a cell without an unclaimed letter.
     QString getStackBlockString(PositionIndex first, StringDir dir, int length) const {
         QString text;
         for (int i = 0; i < length; ++i) {
             const QChar letter = unclaimed_.at(first + stepOf(dir) * i);
-            if (letter == LetterGrid::EMPTY) {
+            if (letter == LetterGrid::EMPTY || letter == LetterGrid::BLANK) {
                 return {};
             }
             text += letter;
