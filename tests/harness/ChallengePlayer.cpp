@@ -9,8 +9,6 @@ namespace {
 
 using ChallengeState = ChallengeScene::State;
 
-constexpr MoveDir EVERY_MOVE_DIR[] = {MoveDir::MOVE_DIR_RIGHT, MoveDir::MOVE_DIR_DOWN, MoveDir::MOVE_DIR_LEFT,
-                                      MoveDir::MOVE_DIR_UP};
 constexpr int OUT_OF_REACH = 1000;
 
 /// A guess at the slides that a word needs to lie on its run: the way of the nearest block for each letter,
@@ -106,7 +104,7 @@ std::deque<ChallengePlayer::Move> ChallengePlayer::routeToCatch(const LetterGrid
     while (!open.empty() && !targets.isEmpty()) {
         const auto [grid, route] = std::move(open.extract(open.begin()).mapped());
         for (int number = 0; number < grid.cellCount(); ++number) {
-            for (const MoveDir dir : EVERY_MOVE_DIR) {
+            for (const MoveDir dir : MOVE_DIRS) {
                 const PositionIndex from = grid.cellAt(number);
                 if (!grid.canSlide(from, dir)) {
                     continue;
@@ -129,20 +127,29 @@ std::deque<ChallengePlayer::Move> ChallengePlayer::routeToCatch(const LetterGrid
     return {};
 }
 
-void ChallengePlayer::makeMove() {
+std::optional<SolutionSlide> ChallengePlayer::nextSlide() {
     const ChallengeBoard& challenge = scene().board();
-    const BlockBoard& board = challenge.blockBoard();
-    if (route_.empty() || route_.front().before != board.blocks().letters()) {
-        route_ = routeToCatch(board.blocks().letters(), challenge.pool().nameStringExistList());
+    const LetterGrid& grid = challenge.blockBoard().blocks().letters();
+    const auto here = std::ranges::find(route_, grid, &Move::before);
+    route_.erase(route_.begin(), here);
+    if (route_.empty()) {
+        route_ = routeToCatch(grid, challenge.pool().nameStringExistList());
     }
     if (route_.empty()) {
+        return std::nullopt;
+    }
+    return SolutionSlide{route_.front().from, route_.front().dir};
+}
+
+void ChallengePlayer::makeMove() {
+    const std::optional<SolutionSlide> slide = nextSlide();
+    if (!slide) {
         game_.frames();
         return;
     }
-    const Move move = route_.front();
-    route_.pop_front();
-    game_.swipe(board.origin() + centerOf(move.from),
-                board.origin() + centerOf(move.from + stepOf(move.dir)));
+    const BlockBoard& board = scene().board().blockBoard();
+    game_.swipe(board.origin() + centerOf(slide->from),
+                board.origin() + centerOf(slide->from + stepOf(slide->dir)));
     game_.waitUntil("the block to land", [&board] { return !board.isMoving(); });
 }
 

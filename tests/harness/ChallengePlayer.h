@@ -2,6 +2,7 @@
 
 #include "challenge/ChallengeScene.h"
 #include "harness/Harness.h"
+#include "support/StageSolution.h"
 
 #include <deque>
 
@@ -26,6 +27,9 @@ public:
     void catchUpTo(int score);
     /// Lets the clock run out, and waits until the result has opened.
     void waitForResult();
+
+    /// The slide that it would make now; nothing when no target can be caught.
+    std::optional<SolutionSlide> nextSlide();
 
     /// How often new letters have landed during a slide.
     int dealsDuringSlides() const { return dealsDuringSlides_; }

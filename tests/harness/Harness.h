@@ -91,6 +91,9 @@ public:
         return dynamic_cast<T&>(requireShown(path));
     }
 
+    /// Whether a press on the middle of the object would go to it.
+    bool isReachable(const DisplayObject& object);
+
     /// The screen at the device's resolution, as sharp as the window would have it after a moment.
     const QImage& screenshot();
     /// What the window does for each frame, and then in its spare time.
@@ -127,7 +130,6 @@ private:
 
     static BaseScene& runningScene();
     DisplayObject& requireShown(const QString& path);
-    bool isReachable(const DisplayObject& object);
     void newRun();
 
     std::unique_ptr<Run> run_;

@@ -6,9 +6,6 @@
 
 namespace tobuna::stages {
 
-inline constexpr MoveDir MOVE_DIRS[] = {MoveDir::MOVE_DIR_RIGHT, MoveDir::MOVE_DIR_DOWN,
-                                        MoveDir::MOVE_DIR_LEFT, MoveDir::MOVE_DIR_UP};
-
 /// One move: the block in a cell goes to the empty cell beside it. Every block can be moved so, also a blank
 /// one and one in a recognised name.
 struct Move {
