@@ -71,7 +71,7 @@ std::vector<Monkey::Input> Monkey::repertoire() {
         {"change the world", {40, 15, 30}, [this] { world_->change(); }},
         {"stir a page", {25, 5, 30}, [this] { world_->stirPage(); }},
         {"report late", {15, 5, 20}, [this] { world_->reportLate(); }},
-        {"draw", {2, 1, 1}, [this] { game_.screenshot(); }},
+        {"draw", {2, 1, 1}, [this] { draw(); }},
         {"find the way home", {3, 1, 5}, [this] { findWayHome(); }},
     };
 }
@@ -125,6 +125,11 @@ const Monkey::Input& Monkey::chooseInput() {
     int roll = dice_.between(1, total);
     return *std::ranges::find_if(inputs_,
                                  [&](const Input& input) { return (roll -= input.odds.*situation) <= 0; });
+}
+
+void Monkey::draw() {
+    game_.draw();
+    game_.prepareDrawing();
 }
 
 void Monkey::comeBack() {

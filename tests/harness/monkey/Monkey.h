@@ -46,6 +46,7 @@ private:
     void launch();
     void step();
     const Input& chooseInput();
+    void draw();
     void comeBack();
     void findWayHome();
 
