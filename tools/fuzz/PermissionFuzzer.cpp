@@ -3,6 +3,7 @@
 #include "fuzz/Fuzzer.h"
 #include "services/MyFireBase.h"
 #include "services/MyTenjin.h"
+#include "support/FakeFiles.h"
 #include "support/ServiceBench.h"
 
 #include <QRegularExpression>
@@ -14,12 +15,13 @@ void checkPermission(const QByteArray& bytes) {
     const QString reply = QString::fromUtf8(bytes);
     // Building a bench takes far longer than an input does.
     static test::ServiceBench bench;
+    static const test::FakeFiles files;
     bench.stage.setFrameRate(0);
     bench.http.requests.clear();
     test::FakeSdks sdks;
     bench.http.answer(test::FakeSdks::ANALYTICS_PERMISSION_PATH, reply);
     bench.http.answer(test::FakeSdks::ATTRIBUTION_PERMISSION_PATH, reply);
-    MyFireBase analytics(sdks.analytics, bench.fetchContext(), bench.settings, bench.device.info());
+    MyFireBase analytics(sdks.analytics, bench.fetchContext(), bench.settings, bench.device.info(), files);
     MyTenjin attribution(sdks.extensions, bench.fetchContext(), bench.settings, bench.device.info());
     bench.wait(2 * RetryingFetch::RETRY_PERIOD);
     analytics.send("event");
