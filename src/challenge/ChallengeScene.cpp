@@ -2,6 +2,7 @@
 
 #include "challenge/FinishPop.h"
 #include "challenge/rules/TopTen.h"
+#include "root/FullScreenClip.h"
 #include "root/Main.h"
 #include "runtime/display/TextField.h"
 
@@ -23,7 +24,7 @@ ChallengeScene::ChallengeScene()
           *this, namesOfClearedStages(main), [this] { return gameState_ == State::STATE_PLAYING; },
           main.stage.clock(), main.platform.random, main.soundMaster),
       clock_(main.stage.clock()), timeCnt_(clip("timeCnt")),
-      startAnime_(addFullScreenClip("ChalleStartAnime", "layerDummy3")),
+      startAnime_(addFullScreenClip(*this, library(), "ChalleStartAnime", "layerDummy3")),
       challeExpPop_(*this, "ChallengeExpPop", "layerDummy3"), toTitlePop_(*this, "ToTitlePop", "layerDummy4"),
       finishPop_(install<FinishPop>("finishPop")),
       caught_(board_.onCatch.connect([this](const QString& caught) { onCatch(caught); })) {
@@ -126,7 +127,7 @@ void ChallengeScene::clockCtrl() {
 
 void ChallengeScene::endGame() {
     main.setFrameRate(MENU_FRAME_RATE);
-    timeUpAnime_ = addFullScreenClip("TimeUpAnime", "layerDummy2");
+    timeUpAnime_ = addFullScreenClip(*this, library(), "TimeUpAnime", "layerDummy2");
     timeUpAnime_->gotoAndPlay(2);
 
     std::vector<int> scores = so.data.get(keys::challengeScores);

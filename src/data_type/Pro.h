@@ -27,6 +27,8 @@ public:
     static constexpr int SECRET_STATUS_NOTFOUND = 0;
     static constexpr int SECRET_STATUS_FOUND = 1;
 
+    static constexpr bool isCleared(int status) { return status >= STAGE_STATUS_CLEARED_1; }
+
     explicit Pro(const TextManager& textManager) : textManager_(textManager) {}
 
     /// The name under which the text manager must hold a stage's file: "stage7.csv".

@@ -69,7 +69,7 @@ void CollectionField::addSecret(Sprite& container, int stageNo) {
         secret->gotoAndPlay(SECRET_REVEAL_FRAME);
         main_.pro.setLastGetSecretName({});
     } else if (progress_.isSecretFound(stageNo)) {
-        secret->gotoAndStop(secret->totalFrames());
+        secret->skipToEnd();
     }
 }
 

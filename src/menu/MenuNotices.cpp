@@ -1,6 +1,7 @@
 #include "menu/MenuNotices.h"
 
 #include "core/sound/SoundTable.h"
+#include "root/FullScreenClip.h"
 #include "root/Main.h"
 #include "runtime/display/TextField.h"
 
@@ -63,9 +64,7 @@ void MenuNotices::dispAllClearPop() {
 }
 
 MovieClip& MenuNotices::celebrate(const QString& symbol) {
-    const auto pop = main_.stage.library().clip(symbol);
-    pop->y = BasePop::FULL_SCREEN_Y;
-    screen_.addChildBelow(pop, layer_);
+    const auto pop = addFullScreenClip(screen_, main_.stage.library(), symbol, layer_.name);
     main_.soundMaster.stopBGM();
     main_.myClickManager.addEventListener(pop->child("closeButton"), [this, &shown = *pop] {
         main_.soundMaster.playBGM(MAIN_MUSIC.name);

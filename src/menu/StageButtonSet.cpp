@@ -29,7 +29,7 @@ void StageButtonSet::showPage(int pageNo) {
         showCover(pageNo);
         return;
     }
-    gotoAndStop(totalFrames());
+    skipToEnd();
     for (int stageNo = firstStageOf(pageNo); const Button& button : buttons_) {
         showStage(button, stageNo++);
     }

@@ -32,7 +32,7 @@ public:
 
     /// One of Pro's stage statuses.
     int status(int stageNo) const { return so_.data.get(keys::stageStatuses, stageNo - 1); }
-    bool isCleared(int stageNo) const { return status(stageNo) >= Pro::STAGE_STATUS_CLEARED_1; }
+    bool isCleared(int stageNo) const { return Pro::isCleared(status(stageNo)); }
     bool hasSecret(int stageNo) const { return !pro_.getStageData(stageNo).getSecretName().isEmpty(); }
     bool isSecretFound(int stageNo) const;
     /// The share of the secrets that have been found, rounded down.

@@ -13,7 +13,7 @@ TitleScene::TitleScene()
     main.sceneController.push_display();
     bgmTitle = MAIN_MUSIC.name;
     if (main.getToStageSelectFlg()) {
-        gotoAndStop(totalFrames());
+        skipToEnd();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "play/BoardScene.h"
 
-#include "root/BasePop.h"
 #include "root/Main.h"
 
 namespace tobuna {
@@ -25,13 +24,6 @@ void BoardScene::switchSoundStatus() {
     BaseScene::switchSoundStatus();
     showSoundStatus();
     main.soundMaster.playSE(isSoundOn() ? "SE_Btn_On" : "SE_Btn_Off");
-}
-
-std::shared_ptr<MovieClip> BoardScene::addFullScreenClip(const QString& symbol, const QString& marker) {
-    auto made = library().clip(symbol);
-    made->y = BasePop::FULL_SCREEN_Y;
-    addChildBelow(made, child(marker));
-    return made;
 }
 
 bool BoardScene::isSoundOn() const {

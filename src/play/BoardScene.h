@@ -30,9 +30,6 @@ protected:
 
     void switchSoundStatus() override;
 
-    /// Makes a clip that is drawn as a full-screen pop-up is, just below the depth marker.
-    std::shared_ptr<MovieClip> addFullScreenClip(const QString& symbol, const QString& marker);
-
     State gameState_ = State::STATE_PRE_START;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "play/StageClearPop.h"
 #include "play/board/StartGrid.h"
+#include "root/FullScreenClip.h"
 #include "root/Main.h"
 #include "runtime/display/Backstage.h"
 
@@ -228,7 +229,7 @@ void PlayScene::startClear() {
     progress_.saveClear(rules_.clearLevel(board_.movesTotal()));
     hints_.dismiss();
 
-    clearAnimeObj_ = addFullScreenClip("ClearAnime", "layerDummy2");
+    clearAnimeObj_ = addFullScreenClip(*this, library(), "ClearAnime", "layerDummy2");
     clearAnimeObj_->gotoAndPlay(2);
     main.soundMaster.stopFadeBGM(CLEAR_MUSIC_FADE);
 }

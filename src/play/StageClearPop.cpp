@@ -33,11 +33,6 @@ void fillStars(const MovieClip& art, int level) {
     }
 }
 
-/// A clip that is never on the stage does not play, so it is put at its end.
-void skipToEnd(MovieClip& clip) {
-    clip.gotoAndStop(clip.totalFrames());
-}
-
 } // namespace
 
 StageClearPop::StageClearPop() : ResultPop("StageClearPop", CLR_POP_CLOSE_EVENT_NAME) {}
@@ -95,9 +90,10 @@ void StageClearPop::finishShowPop() {
 
 ShareContent StageClearPop::shareContent() const {
     const auto page = library().clip("ShareImageMC");
-    skipToEnd(page->clip("scenery"));
+    // A clip that is never on the stage does not play, so its parts are put at their ends.
+    page->clip("scenery").skipToEnd();
     for (int number = 1; number <= StageRules::MAX_STARS; ++number) {
-        skipToEnd(starOf(*page, number));
+        starOf(*page, number).skipToEnd();
     }
     fillStars(*page, level_);
 
@@ -105,7 +101,7 @@ ShareContent StageClearPop::shareContent() const {
     strip->y = SHARED_STRIP_TOP;
     const auto board =
         std::make_shared<FramedPicture>(library(), clearImage_, SHARED_BOARD_TOP, adSlot.frameHeight());
-    skipToEnd(*board);
+    board->skipToEnd();
     // The two overlap by a few rows, where the board's frame must stay whole.
     page->addChildBelow(strip, page->child("layerDummy"));
     page->addChildBelow(board, page->child("layerDummy"));

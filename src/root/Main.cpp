@@ -175,8 +175,7 @@ void Main::callSceneChange(std::optional<SceneId> maeScene) {
 }
 
 int Main::clearCntCalc() const {
-    const auto isCleared = [](int status) { return status >= Pro::STAGE_STATUS_CLEARED_1; };
-    return static_cast<int>(std::ranges::count_if(so.data.get(keys::stageStatuses), isCleared));
+    return static_cast<int>(std::ranges::count_if(so.data.get(keys::stageStatuses), Pro::isCleared));
 }
 
 void Main::_onActivate() {

@@ -1,6 +1,6 @@
 #include "root/SmallPop.h"
 
-#include "root/BasePop.h"
+#include "root/FullScreenClip.h"
 #include "root/Main.h"
 
 #include <utility>
@@ -35,15 +35,9 @@ bool SmallPop::play_loop() {
 
 MovieClip& SmallPop::clip() {
     if (!clip_) {
-        clip_ = Main::getInstance().stage.library().clip(symbol_);
-        clip_->y = BasePop::FULL_SCREEN_Y;
+        clip_ = addFullScreenClip(owner_, Main::getInstance().stage.library(), symbol_, marker_);
         clip_->visible = false;
         clip_->stop();
-        if (marker_.isEmpty()) {
-            owner_.addChild(clip_);
-        } else {
-            owner_.addChildBelow(clip_, owner_.child(marker_));
-        }
     }
     return *clip_;
 }

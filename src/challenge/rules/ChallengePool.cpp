@@ -29,7 +29,7 @@ QStringList ChallengePool::clearedNames(const std::vector<StageItemData>& stages
                                         const std::vector<int>& stageStatuses) {
     QStringList names;
     for (std::size_t i = 0; i < stages.size(); ++i) {
-        if (stageStatuses.at(i) >= Pro::STAGE_STATUS_CLEARED_1) {
+        if (Pro::isCleared(stageStatuses.at(i))) {
             names += stages[i].getNames();
         }
     }

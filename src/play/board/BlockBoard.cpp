@@ -29,7 +29,7 @@ BlockBoard::BlockBoard(MovieClip& scene, const LetterGrid& start, Parameters par
     touchArea_.setPosition(origin());
     touchArea_.alpha = 0;
     movedAnime_->inputEnabled = false;
-    movedAnime_->gotoAndStop(movedAnime_->totalFrames());
+    movedAnime_->skipToEnd();
     scene.addChildBelow(movedAnime_, scene.child("layerDummy2"));
 }
 

@@ -21,7 +21,7 @@ SecretWindow::SecretWindow(MovieClip& scene, const QString& secretName, bool fou
     addSecretSample(secretName);
     if (found) {
         hideHintButton();
-        mark().gotoAndStop(mark().totalFrames());
+        mark().skipToEnd();
         sample_->showPicture();
         sample_->plate().showLetters();
     }

@@ -32,6 +32,7 @@ public:
     void gotoAndStop(int frame);
     void gotoAndPlay(const QString& label) { gotoAndPlay(frameOf(label)); }
     void gotoAndStop(const QString& label) { gotoAndStop(frameOf(label)); }
+    void skipToEnd() { gotoAndStop(totalFrames()); }
     void prevFrame() { gotoAndStop(frame_ - 1); }
 
     /// The stage's step for a clip that plays.
